@@ -1,0 +1,2 @@
+// Package identity shown on the start line and the title screen.
+#include "tvtutor/version.h"
