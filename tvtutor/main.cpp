@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "tvtutor/shell/tvtutor.h"
+
+int main(int argc, char** argv) { tvt::TvtutorMain(argc, argv); }
