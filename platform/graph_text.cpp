@@ -10,6 +10,8 @@
 //   Stroke fonts: Hershey units scaled by the size's factor (size 4 = one pixel a unit)
 //     or by SetUserCharSize; the box runs from kBodyTop to the baseline, so bottom
 //     justification puts the baseline on the reference point and descenders hang below.
+//     A glyph's ink starts at the pen (x rounded down, so that it never passes the
+//     advance); the advance, rounded to whole pixels, moves the pen.
 // Bytes that a stroke font has no glyph for draw nothing and advance like a blank.
 #include <cmath>
 
@@ -118,7 +120,7 @@ void DrawStrokeText(const GraphState& g, const fonts::StrokeFont& f, const Place
           down = false;
           continue;
         }
-        const int u = pen + static_cast<int>(std::lround((hx - gl->left) * sc.x));
+        const int u = pen + static_cast<int>(std::floor((hx - gl->left) * sc.x));
         const int v = static_cast<int>(std::lround((hy - fonts::kBodyTop) * sc.y));
         const int px = detail::Clamp16(pl.ScreenX(u, v)), py = detail::Clamp16(pl.ScreenY(u, v));
         if (down) detail::DrawLine(s, c, lastX, lastY, px, py, g.colour, 0xFFFF, false, CopyPut);

@@ -5,10 +5,11 @@
 // The console font is a PSF1 font with a Unicode table; the 256 PC characters are looked
 // up in it by their code page 437 Unicode values. The few that the font lacks are taken
 // from a near neighbour (a mirrored or differently named shape) or drawn here by hand.
-// The .jhf files are Hershey fonts holding the characters 32..126 (and 127) in order.
+// The .jhf files are Hershey fonts holding the characters 32..126 in order.
 // The output defines the tables declared in platform/fonts.h.
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -168,6 +169,12 @@ bool ParseJhf(const std::string& text, std::vector<Glyph>& glyphs) {
         g.pts.push_back(s[2 * k + 1] - 'R');
       }
     }
+    // The glyph's left bound moves to its leftmost ink: text starts at the pen, and the
+    // space between letters is the right bearing alone.
+    int inkLeft = 127;
+    for (size_t k = 0; k < g.pts.size(); k += 2)
+      if (g.pts[k] != kPenUp) inkLeft = std::min(inkLeft, g.pts[k]);
+    if (inkLeft != 127 && inkLeft < g.right) g.left = inkLeft;
     glyphs.push_back(std::move(g));
   }
   return !glyphs.empty();
