@@ -127,7 +127,8 @@ void MoveTo(int x, int y) {
   g_state.cpY = detail::Clamp16(y);
 }
 void MoveRel(int dx, int dy) {
-  MoveTo(g_state.cpX + static_cast<long long>(dx), g_state.cpY + static_cast<long long>(dy));
+  MoveTo(detail::Clamp16(g_state.cpX + static_cast<long long>(dx)),
+         detail::Clamp16(g_state.cpY + static_cast<long long>(dy)));
 }
 int GetX() { return g_state.cpX; }
 int GetY() { return g_state.cpY; }

@@ -61,7 +61,7 @@ std::vector<Pt> QuadrantPoints(int a, int b) {
 struct AngleRange {
   double start = 0, span = 360;
   bool full = true;
-  double tolerance = 0;  // half a pixel at the radius, so the end pixels are kept
+  double tolerance = 0;  // degrees an end may be passed by
 
   bool Contains(double deg) const {
     if (full) return true;
@@ -71,7 +71,8 @@ struct AngleRange {
   }
 };
 
-AngleRange MakeRange(int startAngle, int endAngle, int radius) {
+// `slack` is how far, in pixels along the curve, an end may reach past its exact angle.
+AngleRange MakeRange(int startAngle, int endAngle, int radius, double slack) {
   AngleRange r;
   const long long diff = static_cast<long long>(endAngle) - startAngle;
   if (diff >= 360 || diff <= -360) return r;
@@ -79,9 +80,16 @@ AngleRange MakeRange(int startAngle, int endAngle, int radius) {
   r.start = ((startAngle % 360) + 360) % 360;
   r.span = static_cast<double>(((diff % 360) + 360) % 360);
   if (r.span == 0 && diff != 0) r.full = true;
-  r.tolerance = 28.64788975654116 / std::max(radius, 1);  // 0.5 px in degrees
+  r.tolerance = slack * 57.29577951308232 / std::max(radius, 1);
   return r;
 }
+
+// An arc reaches up to a pixel past its ends, so that it meets a line drawn to (or next
+// to) its end point without a gap a flood fill could pass: the test card closes its
+// segments with a chord one row beyond the arc's ends. A pie slice has its own radii and
+// keeps to half a pixel.
+constexpr double kArcSlack = 1.0;
+constexpr double kPieSlack = 0.5;
 
 // The angle of a point on an ellipse, as the parameter t of (a cos t, b sin t).
 double ParamAngle(int dx, int dy, int a, int b) {
@@ -146,7 +154,7 @@ void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadiu
   const Viewport& v = State().view;
   const int a = Radius(xRadius), b = Radius(yRadius);
   DrawEllipseArc(v.x1 + detail::Clamp16(x), v.y1 + detail::Clamp16(y),
-                 MakeRange(startAngle, endAngle, std::max(a, b)), a, b);
+                 MakeRange(startAngle, endAngle, std::max(a, b), kArcSlack), a, b);
 }
 
 void FillEllipse(int x, int y, int xRadius, int yRadius) {
@@ -167,7 +175,7 @@ void PieSlice(int x, int y, int startAngle, int endAngle, int radius) {
   GraphState& g = State();
   const int cx = g.view.x1 + detail::Clamp16(x), cy = g.view.y1 + detail::Clamp16(y);
   const int r = Radius(radius);
-  const AngleRange range = MakeRange(startAngle, endAngle, r);
+  const AngleRange range = MakeRange(startAngle, endAngle, r, kPieSlack);
   platform::Screen& s = platform::TheScreen();
   const Clip c = detail::CurrentClip();
   const std::vector<int> ext = RowExtents(r, r);

@@ -3,6 +3,8 @@
 // writes graph_sample.png in the build folder. It checks nothing; it is for the eye.
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -96,6 +98,122 @@ TEST_F(GraphTest, DISABLED_SamplePage) {
   gfx::Line(200, 470, 560, 470);
 
   EXPECT_TRUE(WritePng(TVT_BINARY_DIR "/graph_sample.png", platform::TheScreen()));
+}
+
+}  // namespace
+
+namespace {
+
+int HalfWidth(int y) {
+  return static_cast<int>(std::lround(std::sqrt(220.0 * 220 - (240.0 - y) * (240 - y))));
+}
+
+void Row(int x1, int x2, int y, int colour, uint16_t pattern) {
+  gfx::SetColour(colour);
+  gfx::SetLineStyle(gfx::UserBitLn, pattern, gfx::NormWidth);
+  gfx::Line(x1, y, x2, y);
+}
+
+// The test card's drawing steps, to see the circles, arcs, fills and stroke text together.
+TEST_F(GraphTest, DISABLED_SampleTestCard) {
+  platform::Screen& s = platform::TheScreen();
+  const uint8_t rgb[16][3] = {{0, 0, 0}, {7, 7, 7}, {14, 14, 14}, {21, 21, 21}, {28, 28, 28},
+                              {35, 35, 35}, {42, 42, 42}, {49, 49, 49}, {56, 56, 56},
+                              {63, 63, 63}, {63, 21, 21}, {21, 63, 21}, {21, 21, 63},
+                              {21, 63, 63}, {63, 21, 63}, {46, 46, 0}};
+  for (int i = 0; i < 16; ++i) {
+    s.palette[i] = static_cast<uint8_t>(i);
+    s.dac[i] = {rgb[i][0], rgb[i][1], rgb[i][2]};
+  }
+  constexpr uint16_t kSolid = 0xFFFF, kOdd = 0xAAAA, kEven = 0x5555;
+  gfx::SetFillStyle(gfx::SolidFill, 5);
+  gfx::Bar(5, 0, 634, 479);
+  gfx::SetColour(9);
+  for (int i = 0; i <= 17; ++i) gfx::Line(5 + 37 * i, 0, 5 + 37 * i, 479);
+  for (int j = 0; j <= 13; ++j) gfx::Line(5, 37 * j, 634, 37 * j);
+  gfx::Line(5, 479, 634, 479);
+  for (int y = 38; y <= 239; ++y) { Row(43, 78, y, 11, kSolid); Row(561, 596, y, 11, kSolid); }
+  for (int r = 38; r <= 238; r += 2) {
+    Row(43, 78, r, 0, kOdd); Row(43, 78, r + 1, 12, kEven);
+    Row(561, 596, r, 10, kOdd); Row(561, 596, r + 1, 0, kEven);
+  }
+  for (int y = 240; y <= 443; ++y) { Row(43, 78, y, 10, kSolid); Row(561, 596, y, 12, kSolid); }
+  for (int r = 240; r <= 442; r += 2) {
+    Row(43, 78, r, 14, kOdd); Row(43, 78, r + 1, 0, kEven);
+    Row(561, 596, r, 14, kOdd); Row(561, 596, r + 1, 13, kEven);
+  }
+  gfx::SetColour(0);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::Circle(320, 240, 220);
+  gfx::SetFillStyle(gfx::SolidFill, 0);
+  gfx::FloodFill(320, 240, 0);
+  gfx::SetColour(15);
+  gfx::Arc(320, 240, 229, 311, 220);
+  gfx::Line(176, 407, 464, 407);
+  gfx::SetFillStyle(gfx::SolidFill, 15);
+  gfx::FloodFill(320, 410, 15);
+  for (int y = 407; y <= 459; ++y) { Row(301, 337, y, 0, kSolid); Row(301, 337, y, 10, y % 2 ? kOdd : kEven); }
+  for (int y = 370; y <= 406; ++y) Row(319 - HalfWidth(y), 320 + HalfWidth(y), y, 9, kSolid);
+  gfx::SetFillStyle(gfx::SolidFill, 0);
+  gfx::Bar(209, 370, 430, 406);
+  gfx::SetColour(9);
+  gfx::SetUserCharSize(5, 3, 5, 4);
+  gfx::SetTextStyle(gfx::SansSerifFont, gfx::HorizDir, gfx::UserCharSize);
+  gfx::SetTextJustify(gfx::HCenterText, gfx::VCenterText);
+  gfx::OutTextXY(320, 385, "  T V  ");
+  for (int y = 333; y <= 369; ++y) Row(320 + HalfWidth(y), 463, y, 9, kSolid);
+  for (int i = 0; i <= 7; ++i)
+    for (int y = 333; y <= 369; ++y) Row(167 + 37 * i, 204 + 37 * i, y, i + 1, kSolid);
+  for (int y = 148; y <= 221; ++y) Row(320 - HalfWidth(y), 171, y, 15, kSolid);
+  for (int y = 148; y <= 221; ++y) {
+    const uint16_t p = y % 2 ? kOdd : kEven;
+    Row(468, 320 + HalfWidth(y), y, 12, p);
+    Row(172, 245, y, 13, p);
+    Row(246, 319, y, 11, p);
+    Row(320, 393, y, 14, p);
+    Row(394, 468, y, 10, p);
+  }
+  for (int y = 185; y <= 295; ++y) Row(301, 337, y, 0, kSolid);
+  gfx::SetColour(9);
+  gfx::Line(100, 240, 540, 240);
+  gfx::Line(320, 185, 320, 295);
+  for (int j = 0; j <= 11; ++j) gfx::Line(116 + 37 * j, 222, 116 + 37 * j, 258);
+  for (int y = 111; y <= 147; ++y) {
+    Row(std::max(320 - HalfWidth(y), 139), 165, y, 7, kSolid);
+    for (int j = 0; j <= 5; ++j) Row(191 + 52 * j, 217 + 52 * j, y, 7, kSolid);
+    if (320 + HalfWidth(y) >= 503) Row(503, 320 + HalfWidth(y), y, 7, kSolid);
+  }
+  gfx::SetColour(9);
+  gfx::SetFillStyle(gfx::SolidFill, 9);
+  gfx::Rectangle(209, 74, 430, 110);
+  gfx::FloodFill(210, 75, 9);
+  gfx::SetColour(0);
+  gfx::Line(227, 74, 227, 110);
+  gfx::Line(228, 74, 228, 110);
+  gfx::SetColour(9);
+  gfx::Arc(320, 240, 49, 130, 220);
+  gfx::Line(176, 73, 464, 73);
+  gfx::FloodFill(320, 37, 9);
+  gfx::Line(175, 74, 465, 74);
+  gfx::SetColour(0);
+  gfx::SetFillStyle(gfx::SolidFill, 0);
+  gfx::Rectangle(246, 37, 393, 73);
+  gfx::FloodFill(247, 38, 0);
+  gfx::SetColour(9);
+  gfx::SetTextStyle(gfx::SansSerifFont, gfx::HorizDir, 4);
+  gfx::SetTextJustify(gfx::HCenterText, gfx::TopText);
+  gfx::OutTextXY(320, 37, " TVP 1 ");
+  gfx::SetFillStyle(gfx::SolidFill, 0);
+  gfx::Bar(355, 222, 509, 258);
+  gfx::SetUserCharSize(7, 6, 1, 1);
+  gfx::SetTextStyle(gfx::SansSerifFont, gfx::HorizDir, gfx::UserCharSize);
+  gfx::OutTextXY(369, 222, "1");
+  gfx::OutTextXY(389, 222, "2");
+  gfx::OutTextXY(417, 222, "3");
+  gfx::OutTextXY(437, 222, "4");
+  gfx::OutTextXY(465, 222, "5");
+  gfx::OutTextXY(485, 222, "6");
+  EXPECT_TRUE(WritePng(TVT_BINARY_DIR "/graph_testcard.png", s));
 }
 
 }  // namespace
