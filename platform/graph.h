@@ -31,6 +31,7 @@
 //             pixel's colour comes from plane k
 //   then 2 bytes not used
 // ImageSize() = 4 + height * 4 * ((width + 7) / 8) + 2  (33x33 -> 666, 640x180 -> 57606).
+// Four planes hold colours 0..15 only, in every mode.
 #pragma once
 #include <cstddef>
 #include <cstdint>

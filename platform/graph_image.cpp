@@ -1,7 +1,6 @@
 // Saved images in the planar layout of graph.h: a size header, then per row the bit
 // planes 3, 2, 1, 0, most significant bit leftmost, then two unused bytes.
 #include <cstring>
-#include <vector>
 
 #include "platform/graph_internal.h"
 
@@ -35,28 +34,35 @@ size_t ImageSize(int x1, int y1, int x2, int y2) {
 
 void GetImage(int x1, int y1, int x2, int y2, uint8_t* out, size_t capacity) {
   const Extent e = Normalise(x1, y1, x2, y2);
-  const size_t total = ImageSize(x1, y1, x2, y2);
-  const size_t n = std::min(total, capacity);
+  const size_t n = std::min(ImageSize(x1, y1, x2, y2), capacity);
   if (!out || n == 0) return;
-  std::vector<uint8_t> img(total, 0);
-  img[0] = static_cast<uint8_t>((e.w - 1) & 0xFF);
-  img[1] = static_cast<uint8_t>((e.w - 1) >> 8);
-  img[2] = static_cast<uint8_t>((e.h - 1) & 0xFF);
-  img[3] = static_cast<uint8_t>((e.h - 1) >> 8);
+  // Written straight into `out`: only the part that fits is produced, and pixels off the
+  // screen are the zeros already there.
+  std::memset(out, 0, n);
+  const uint8_t header[4] = {static_cast<uint8_t>((e.w - 1) & 0xFF),
+                             static_cast<uint8_t>((e.w - 1) >> 8),
+                             static_cast<uint8_t>((e.h - 1) & 0xFF),
+                             static_cast<uint8_t>((e.h - 1) >> 8)};
+  std::memcpy(out, header, std::min(n, kHeaderBytes));
   const platform::Screen& s = platform::TheScreen();
   const Viewport& v = State().view;
   const size_t bpr = PlaneBytes(e.w);
+  const int left = v.x1 + e.x1, top = v.y1 + e.y1;
+  const int from = std::max(0, -left), to = std::min(e.w - 1, s.width - 1 - left);
   for (int r = 0; r < e.h; ++r) {
-    uint8_t* row = &img[kHeaderBytes + static_cast<size_t>(r) * 4 * bpr];
-    const int sy = v.y1 + e.y1 + r;
-    for (int c = 0; c < e.w; ++c) {
-      const uint8_t colour = platform::LoadPixel(s, v.x1 + e.x1 + c, sy);
+    const size_t rowAt = kHeaderBytes + static_cast<size_t>(r) * 4 * bpr;
+    if (rowAt >= n) break;
+    const int sy = top + r;
+    if (sy < 0 || sy >= s.height) continue;
+    for (int c = from; c <= to; ++c) {
+      const uint8_t colour = s.pixels[static_cast<size_t>(sy) * s.width + left + c];
       const uint8_t bit = static_cast<uint8_t>(0x80 >> (c & 7));
-      for (int plane = 0; plane < 4; ++plane)
-        if (colour & (1 << plane)) row[(3 - plane) * bpr + (c >> 3)] |= bit;
+      for (int plane = 0; plane < 4; ++plane) {
+        const size_t at = rowAt + (3 - plane) * bpr + (c >> 3);
+        if ((colour & (1 << plane)) && at < n) out[at] |= bit;
+      }
     }
   }
-  std::memcpy(out, img.data(), n);
 }
 
 void PutImage(int x, int y, const uint8_t* image, size_t size, PutMode mode) {

@@ -32,6 +32,15 @@ TEST_F(GraphTest, CircleFilledEllipseAndPieSliceShapes) {
             ".F222F.\n"
             "..FFF..\n");
 
+  // Half an ellipse: 0..180 degrees is the upper half, both ends on the axis.
+  gfx::ClearDevice();
+  gfx::Ellipse(50, 50, 0, 180, 6, 3);
+  const graph_test::Box half = graph_test::InkBox();
+  EXPECT_EQ(half.x1, 44);
+  EXPECT_EQ(half.x2, 56);
+  EXPECT_EQ(half.y1, 47);
+  EXPECT_EQ(half.y2, 50);
+
   gfx::ClearDevice();
   gfx::PieSlice(3, 3, 0, 90, 3);
   EXPECT_EQ(Art(0, 0, 7, 7),

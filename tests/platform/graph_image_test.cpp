@@ -110,6 +110,11 @@ TEST_F(GraphTest, PutImageIsClippedAndNeverReadsPastTheBuffer) {
   EXPECT_EQ(out[0], 32);
   EXPECT_EQ(out[9], 0);
   EXPECT_EQ(out[10], 0xEE);
+  // The largest area there is: only what fits is produced.
+  out.assign(20, 0xEE);
+  gfx::GetImage(-40000, -40000, 40000, 40000, out.data(), 16);
+  EXPECT_EQ(Bytes(out.begin(), out.begin() + 5), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0}));
+  EXPECT_EQ(out[16], 0xEE);
 }
 
 }  // namespace
