@@ -1,9 +1,27 @@
 // The graphics layer: drawing operations with their own state, on TheScreen().
 //
 // Coordinates given to these operations are relative to the viewport's top-left corner;
-// with clipping on, nothing is drawn outside the viewport. All output goes through
-// StorePixel (screen.h). The state (colour, styles, position, viewport, text settings)
-// lives in one struct, reset by InitGraph(), so a test can start from a known state.
+// with clipping on, nothing is drawn outside the viewport, and nothing is ever drawn off
+// the screen. Coordinates are 16-bit values in the programs; larger ones are clamped to
+// that range. The state (colour, styles, position, viewport, text settings) lives in one
+// struct, reset by InitGraph(), so a test can start from a known state.
+//
+// Call order: platform::SetScreenMode(mode), then InitGraph() (the viewport and the
+// colours follow the mode), then draw.
+//
+// Choices of this layer:
+//   colours are masked to the mode's MaxColour();
+//   line styles: dotted CCCC, center FF18, dashed F8F8 (bit 15 is the first pixel; a line
+//     is drawn from its first point, so the pattern starts there); thick lines are three
+//     pixels across their major direction; xor mode applies to lines and rectangles;
+//   fill patterns are aligned to the screen (row y & 7, bit 7 - (x & 7)); clear pattern
+//     bits take the background colour;
+//   Bar3D's depth recedes up and to the right by `depth` pixels in both directions;
+//   curves: a circle, an arc of the same centre and radius, and an ellipse outline share
+//     their pixels; an arc reaches up to one pixel past its end angles so that it meets
+//     a line drawn to its ends; FillEllipse and PieSlice fill in the fill style and
+//     outline in the drawing colour;
+//   FloodFill fills the 4-connected region of pixels not of the border colour.
 //
 // Saved images (GetImage/PutImage) use the planar layout of the program's data files:
 //   offset 0  width - 1  (16-bit little-endian)
@@ -13,6 +31,7 @@
 //             pixel's colour comes from plane k
 //   then 2 bytes not used
 // ImageSize() = 4 + height * 4 * ((width + 7) / 8) + 2  (33x33 -> 666, 640x180 -> 57606).
+// Four planes hold colours 0..15 only, in every mode.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -115,8 +134,17 @@ void SetTextStyle(Font font, TextDir direction, int charSize);
 void SetTextJustify(HJustify h, VJustify v);
 void SetUserCharSize(int mulX, int divX, int mulY, int divY);
 // Text in the current font and colour; bytes are character codes of the font (the
-// built-in 8x8 font has the PC's 256 characters). OutText advances the current position
+// built-in 8x8 font has the PC's 256 characters, the stroke fonts 32..126; other bytes
+// draw nothing there and advance like a blank). OutText advances the current position
 // by the text width when the text is left-justified and horizontal.
+//   8x8 font, size n: an 8n x 8n cell a character; with top justification the glyph's
+//     top-left pixel is at the position; TextHeight = 8n.
+//   Stroke fonts: size 4 (or user size 1:1) draws one pixel a font unit (capitals 21
+//     units); sizes 1..10 scale by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3, 4; SmallFont is
+//     half that. TextHeight is 27 units (6 above the capitals to the baseline); bottom
+//     justification puts the baseline on the position.
+//   Vertical text is the horizontal layout turned a quarter turn counter-clockwise about
+//     the position: it reads upwards, and the tops of the glyphs face left.
 void OutText(std::string_view text);
 void OutTextXY(int x, int y, std::string_view text);
 int TextWidth(std::string_view text);

@@ -8,6 +8,7 @@
 // DAC entries are 6-bit (0..63) red, green, blue.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
