@@ -1,0 +1,1 @@
+#include "textconv/convert.h"

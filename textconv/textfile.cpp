@@ -1,0 +1,1 @@
+#include "textconv/textfile.h"
