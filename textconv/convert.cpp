@@ -102,13 +102,7 @@ ConvertResult ConvertFileTo(const std::string& source, const std::string& target
     r.status = ConvertStatus::TargetExists;
     return r;
   }
-  int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat sb;
-  if (in >= 0 && (::fstat(in, &sb) != 0 || S_ISDIR(sb.st_mode))) {
-    ::close(in);
-    in = -1;
-    errno = EISDIR;
-  }
+  int in = OpenDosPath(source);
   if (in < 0) {
     r.status = ConvertStatus::SourceUnreadable;
     r.error = errno;
@@ -176,13 +170,7 @@ LineStatistics CountLines(std::span<const uint8_t> bytes) {
 StatisticsResult ReadStatistics(const TextState& st) {
   StatisticsResult r;
   if (!st.FileLoaded) return r;
-  int fd = ::open(st.FileName.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat sb;
-  if (fd >= 0 && (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode))) {
-    ::close(fd);
-    fd = -1;
-    errno = EISDIR;
-  }
+  int fd = OpenDosPath(st.FileName);
   if (fd < 0) {
     r.status = StatisticsStatus::SourceUnreadable;
     r.error = errno;

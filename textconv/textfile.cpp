@@ -118,12 +118,7 @@ void LoadLines(std::span<const uint8_t> bytes, uint64_t largestFree, TextState& 
 void LoadTextFileWithMemory(TextState& st, uint64_t largestFree) {
   st.FileLoaded = true;
   StartLoad(st);
-  int fd = ::open(st.FileName.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat sb;
-  if (fd >= 0 && (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode))) {
-    ::close(fd);
-    fd = -1;
-  }
+  int fd = OpenDosPath(st.FileName);
   if (fd < 0) {
     st.FileLoaded = false;
     return;
@@ -237,6 +232,22 @@ std::string Join(std::string_view dir, std::string_view name) {
   return p;
 }
 }  // namespace
+
+int OpenDosPath(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT && path.size() > 1 && path.back() == '.') {
+    std::string_view base = std::string_view(path).substr(path.rfind('/') + 1);
+    if (base.find('.') == base.size() - 1 && base.size() > 1)
+      fd = ::open(path.substr(0, path.size() - 1).c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  struct stat sb;
+  if (fd >= 0 && (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode))) {
+    ::close(fd);
+    fd = -1;
+    errno = EISDIR;
+  }
+  return fd;
+}
 
 std::optional<std::string> FindNameNoCase(std::string_view dir, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;

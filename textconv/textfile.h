@@ -127,6 +127,11 @@ std::string_view TruncationMessage(uint8_t reason);
 
 // ---- names -----------------------------------------------------------------------------
 
+// Opens a file for reading as DOS names it: a name ending in the "." of an empty
+// extension also finds the file without that ".". Directories are refused. The
+// descriptor, or -1 with errno set.
+int OpenDosPath(const std::string& path);
+
 // The path of an entry of `dir` whose name equals `name` without regard to ASCII case
 // (an exact match preferred); nullopt if there is none. `dir` empty means ".".
 std::optional<std::string> FindNameNoCase(std::string_view dir, std::string_view name);
