@@ -91,6 +91,8 @@ struct OracleCase {
   const char* charset;
 };
 
+void PrintTo(const OracleCase& c, std::ostream* os) { *os << c.charset; }
+
 class IconvOracle : public testing::TestWithParam<OracleCase> {};
 
 // Every Polish letter, from Mazovia into the standard, equals iconv's byte for it.
