@@ -244,6 +244,9 @@ void Start(int, char**, std::string_view programName) {
     s.backend = MakeSdlBackend();
   }
   s.ticksDone = TickIndexAt(B().NowMs());
+  // Objects that Shutdown() uses are made before the exit hook is registered, so that
+  // they outlive it when main() returns.
+  TheScreen();
   static bool registered = false;
   if (!registered) {
     registered = true;
@@ -297,7 +300,7 @@ void LeaveGraphics() {
 bool InGraphics() { return St().inGraphics; }
 
 void Exit(int code) {
-  std::fflush(stdout);
+  Shutdown();
   std::exit(code);
 }
 
