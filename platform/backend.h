@@ -39,6 +39,9 @@ class Backend {
   virtual ~Backend() = default;
   virtual bool OpenWindow(const Screen& s) = 0;
   virtual void CloseWindow() = 0;
+  // False when frames are not shown anywhere (headless): presenting then only records
+  // the frame.
+  virtual bool HasWindow() = 0;
   virtual void Present(const uint32_t* rgb, int width, int height) = 0;
   virtual void Poll(Look look) = 0;
   virtual void Idle() = 0;

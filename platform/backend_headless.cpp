@@ -65,6 +65,7 @@ class Headless final : public Backend {
 
   bool OpenWindow(const Screen&) override { return true; }
   void CloseWindow() override {}
+  bool HasWindow() override { return false; }
   void Present(const uint32_t*, int, int) override {}
 
   void Poll(Look look) override {

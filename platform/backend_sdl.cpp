@@ -197,6 +197,8 @@ class Sdl final : public Backend {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  bool HasWindow() override { return renderer_ != nullptr; }
+
   void Present(const uint32_t* rgb, int w, int h) override {
     if (!renderer_) return;
     if (!texture_ || texW_ != w || texH_ != h) {

@@ -37,16 +37,14 @@ struct PointerSlot {
   int x = 0, y = 0;
   uint16_t buttons = 0;
   int seen = kSeenToSettle;
+  bool moveOnly = false;   // queued by a movement (may absorb later movements)
 };
 
-// What was last handed to the backend, to skip presents of an unchanged frame.
+// The screen as it was last presented: for skipping presents of an unchanged frame, and
+// as the last frame after graphics has ended.
 struct Shown {
   bool valid = false;
-  VideoMode mode = VideoMode::Text;
-  std::vector<uint8_t> pixels;
-  std::array<uint8_t, 16> palette{};
-  std::array<std::array<uint8_t, 3>, 256> dac{};
-  bool displayOn = true;
+  Screen screen;
   bool pointerDrawn = false;
   int px = 0, py = 0;
 };
@@ -76,8 +74,6 @@ struct PlatformState {
   bool invalidated = true;
   Shown shown;
   std::vector<uint32_t> rgb;
-  std::vector<uint32_t> lastFrame;   // the frame shown last, kept when graphics ends
-  int lastW = 0, lastH = 0;
 };
 
 PlatformState& St() {
@@ -166,6 +162,12 @@ void DrawPointer(const Screen& scr, std::vector<uint32_t>& rgb, int px, int py) 
   }
 }
 
+bool SameFrame(const Screen& a, const Screen& b) {
+  return a.mode == b.mode && a.width == b.width && a.height == b.height &&
+         a.displayOn == b.displayOn && a.palette == b.palette && a.dac == b.dac &&
+         a.pixels == b.pixels;
+}
+
 void PresentNow(bool force) {
   PlatformState& s = St();
   const Screen& scr = TheScreen();
@@ -174,27 +176,20 @@ void PresentNow(bool force) {
   PointerState p = input::LatestPointer();
   bool drawPointer = PointerShown() && scr.displayOn;
   Shown& sh = s.shown;
-  if (!force && !s.invalidated && sh.valid && sh.mode == scr.mode && sh.pixels == scr.pixels &&
-      sh.palette == scr.palette && sh.dac == scr.dac && sh.displayOn == scr.displayOn &&
-      sh.pointerDrawn == drawPointer && (!drawPointer || (sh.px == p.x && sh.py == p.y)))
+  if (!force && !s.invalidated && sh.valid && sh.pointerDrawn == drawPointer &&
+      (!drawPointer || (sh.px == p.x && sh.py == p.y)) && SameFrame(sh.screen, scr))
     return;
-  RenderRgb(scr, s.rgb);
-  s.lastFrame = s.rgb;
-  s.lastW = scr.width;
-  s.lastH = scr.height;
-  if (drawPointer) DrawPointer(scr, s.rgb, p.x, p.y);
-  B().Present(s.rgb.data(), scr.width, scr.height);
   sh.valid = true;
-  sh.mode = scr.mode;
-  sh.pixels = scr.pixels;
-  sh.palette = scr.palette;
-  sh.dac = scr.dac;
-  sh.displayOn = scr.displayOn;
+  sh.screen = scr;
   sh.pointerDrawn = drawPointer;
   sh.px = p.x;
   sh.py = p.y;
   s.invalidated = false;
   s.lastPresentMs = B().NowMs();
+  if (!B().HasWindow()) return;
+  RenderRgb(scr, s.rgb);
+  if (drawPointer) DrawPointer(scr, s.rgb, p.x, p.y);
+  B().Present(s.rgb.data(), scr.width, scr.height);
 }
 
 // Presents if the last present is long enough ago (polls and pauses).
@@ -273,7 +268,7 @@ bool EnterGraphics(VideoMode mode) {
   // The pointer driver's reset: centre of the screen, hidden, the arrow picture.
   const Screen& scr = TheScreen();
   uint16_t buttons = input::LatestPointer().buttons;
-  s.pointer.assign(1, PointerSlot{scr.width / 2, scr.height / 2, buttons, kSeenToSettle});
+  s.pointer.assign(1, PointerSlot{scr.width / 2, scr.height / 2, buttons, kSeenToSettle, false});
   s.pointerVisible = false;
   SetPointerShape(0, 0, kArrowMasks);
   s.invalidated = true;
@@ -284,12 +279,10 @@ bool EnterGraphics(VideoMode mode) {
 void LeaveGraphics() {
   PlatformState& s = St();
   if (s.inGraphics) {
-    std::vector<uint32_t> rgb;
-    int w = 0, h = 0;
-    if (CurrentFrame(rgb, w, h)) {
-      s.lastFrame = std::move(rgb);
-      s.lastW = w;
-      s.lastH = h;
+    const Screen& scr = TheScreen();
+    if (scr.width > 0 && scr.pixels.size() == static_cast<size_t>(scr.width) * scr.height) {
+      s.shown.screen = scr;
+      s.shown.valid = true;
     }
     B().CloseWindow();
     s.inGraphics = false;
@@ -333,10 +326,10 @@ bool CurrentFrame(std::vector<uint32_t>& rgb, int& width, int& height) {
     height = scr.height;
     return true;
   }
-  if (s.lastFrame.empty()) return false;
-  rgb = s.lastFrame;
-  width = s.lastW;
-  height = s.lastH;
+  if (!s.shown.valid) return false;
+  RenderRgb(s.shown.screen, rgb);
+  width = s.shown.screen.width;
+  height = s.shown.screen.height;
   return true;
 }
 
@@ -498,14 +491,14 @@ void PushPointer(int x, int y, uint16_t buttons, bool coalesce) {
   if (scr.width > 0) x = std::clamp(x, 0, scr.width - 1);
   if (scr.height > 0) y = std::clamp(y, 0, scr.height - 1);
   PointerSlot& last = s.pointer.back();
-  if ((coalesce && last.buttons == buttons && (s.pointer.size() > 1 || last.seen == 0)) ||
+  if ((coalesce && last.moveOnly && last.seen == 0 && last.buttons == buttons) ||
       s.pointer.size() == kPointerQueueSize) {
     last.x = x;
     last.y = y;
     last.buttons = buttons;
     return;
   }
-  s.pointer.push_back(PointerSlot{x, y, buttons, 0});
+  s.pointer.push_back(PointerSlot{x, y, buttons, 0, coalesce});
 }
 
 PointerState LatestPointer() {
