@@ -9,6 +9,8 @@
 //                                  blocking (headless: apply the next script command if
 //                                  nothing new is pending)
 //   Idle()                         after a poll that found nothing
+//   BusyTimeRead()                 the program reads the clock again with no poll or pause
+//                                  in between (a loop waiting for time)
 //   Wait(look, timeoutMs)          the program has nothing to do until input arrives (or the
 //                                  next clock tick is due)
 //   Sleep(ms)                      inside Delay(); window events go on being handled
@@ -45,6 +47,7 @@ class Backend {
   virtual void Present(const uint32_t* rgb, int width, int height) = 0;
   virtual void Poll(Look look) = 0;
   virtual void Idle() = 0;
+  virtual void BusyTimeRead() = 0;
   virtual void Wait(Look look, uint32_t timeoutMs) = 0;
   virtual void Sleep(uint32_t ms) = 0;
   virtual uint64_t NowMs() = 0;

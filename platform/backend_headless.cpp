@@ -3,7 +3,7 @@
 //
 // The virtual clock starts at the time of day TVT_CLOCK (HH:MM:SS, default 10:00:00) and
 // moves only when the program pauses (at once, by the pause), when a poll finds nothing
-// (by 1 ms) and on the script's `wait`.
+// or the program reads the clock twice in a row (by 1 ms), and on the script's `wait`.
 //
 // Applying the script: whenever the program looks at the keyboard or the pointer and
 // nothing new is pending, the next command is applied. A key look applies one only while
@@ -79,6 +79,8 @@ class Headless final : public Backend {
     clock_ += 1;
     Guard();
   }
+
+  void BusyTimeRead() override { Idle(); }
 
   void Wait(Look, uint32_t) override {
     if (Exhausted()) {

@@ -217,6 +217,7 @@ class Sdl final : public Backend {
   }
 
   void Poll(Look) override { Pump(); }
+  void BusyTimeRead() override {}
   void Idle() override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
   void Wait(Look, uint32_t timeoutMs) override {

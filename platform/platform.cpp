@@ -70,6 +70,8 @@ struct PlatformState {
 
   void (*closeHandler)() = nullptr;
 
+  int timeReadsInARow = 0;   // reads of the clock with no poll or pause between them
+
   uint64_t lastPresentMs = 0;
   bool invalidated = true;
   Shown shown;
@@ -209,6 +211,7 @@ void FollowScreenMode() {
 }
 
 void AfterLook() {
+  St().timeReadsInARow = 0;
   FollowScreenMode();
   DispatchTicks();
   PresentSometimes();
@@ -408,6 +411,7 @@ void SetPointerShape(int hotX, int hotY, const uint16_t masks[32]) {
 
 void WaitInput() {
   PlatformState& s = St();
+  s.timeReadsInARow = 0;
   FollowScreenMode();
   PresentNow(false);
   while (s.keyCount == 0 && !input::PointerChanged()) {
@@ -421,6 +425,7 @@ void WaitInput() {
 // ---- time ----------------------------------------------------------------------------
 
 void Delay(uint32_t ms) {
+  St().timeReadsInARow = 0;
   FollowScreenMode();
   PresentSometimes();
   uint64_t end = B().NowMs() + ms;
@@ -436,11 +441,27 @@ void Delay(uint32_t ms) {
   DispatchTicks();
 }
 
-uint64_t NowMs() { return B().NowMs(); }
+// A program that reads the clock over and over without polling or pausing is waiting for
+// time: the backend may move a virtual clock on, and the frame is presented now and then.
+void TimeRead() {
+  PlatformState& s = St();
+  if (++s.timeReadsInARow > 1) B().BusyTimeRead();
+  DispatchTicks();
+  PresentSometimes();
+}
 
-uint32_t TickCount() { return static_cast<uint32_t>(TickIndexAt(B().NowMs()) % kTicksPerDay); }
+uint64_t NowMs() {
+  TimeRead();
+  return B().NowMs();
+}
+
+uint32_t TickCount() {
+  TimeRead();
+  return static_cast<uint32_t>(TickIndexAt(B().NowMs()) % kTicksPerDay);
+}
 
 TimeOfDay Clock() {
+  TimeRead();
   uint64_t t = (B().StartTimeOfDayMs() + B().NowMs()) % kMsPerDay;
   return TimeOfDay{static_cast<int>(t / 3600000), static_cast<int>(t / 60000 % 60),
                    static_cast<int>(t / 1000 % 60), static_cast<int>(t / 10 % 100)};

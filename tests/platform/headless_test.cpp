@@ -15,17 +15,25 @@ using HeadlessClock = HeadlessTest;
 TEST_F(HeadlessClock, StartsAtTheSetTimeOfDayAndMovesOnlyWithTheProgram) {
   Set("TVT_CLOCK", "12:34:56");
   StartWith("");
-  TimeOfDay t = Clock();
-  EXPECT_EQ(t.hour * 10000 + t.minute * 100 + t.second, 123456);
-  EXPECT_EQ(NowMs(), 0u);
   // 12:34:56 is 45296 s after midnight; the PC counts 1573040 ticks a day.
   EXPECT_EQ(TickCount(), 45296000ull * 1573040 / 86400000);
   Delay(1500);
-  EXPECT_EQ(NowMs(), 1500u);
-  t = Clock();
-  EXPECT_EQ(t.second * 100 + t.hundredths, 5750);
-  for (int i = 0; i < 10; ++i) KeyPressed();   // each empty poll: 1 ms
+  TimeOfDay t = Clock();
+  EXPECT_EQ(t.hour * 10000 + t.minute * 100 + t.second, 123457);
+  EXPECT_EQ(t.hundredths, 50);
+  Delay(10);
   EXPECT_EQ(NowMs(), 1510u);
+  for (int i = 0; i < 10; ++i) KeyPressed();   // each empty poll: 1 ms
+  EXPECT_EQ(NowMs(), 1520u);
+}
+
+TEST_F(HeadlessClock, LoopsThatOnlyReadTheClockStillSeeItMove) {
+  StartWith("");
+  uint32_t start = TickCount();
+  int passes = 0;
+  while (TickCount() - start <= 22) ++passes;   // about 1.2 s of waiting for ticks
+  EXPECT_GT(passes, 1000);
+  EXPECT_NEAR(static_cast<double>(NowMs()), 23 * 54.9, 60);
 }
 
 TEST_F(HeadlessClock, DefaultsToTenOClockAndRejectsABadSetting) {
