@@ -91,6 +91,13 @@ void Invalidate();
 // graphics, otherwise the last frame shown before graphics ended. False if there is none.
 bool CurrentFrame(std::vector<uint32_t>& rgb, int& width, int& height);
 
+// Draws the pointer picture over a rendered frame (`rgb` from RenderRgb of `s`), its hot
+// spot at (x, y): each pixel becomes (background AND screen mask) XOR pointer mask, taken
+// in palette indices, so 0/0 gives colour 0, 0/1 the mode's highest colour, 1/0 the
+// background and 1/1 the background inverted.
+void DrawPointerPicture(const Screen& s, std::vector<uint32_t>& rgb, int x, int y, int hotX,
+                        int hotY, const uint16_t masks[32]);
+
 // The 16-bit code a typed character gives: ASCII with its scan code, a Polish letter (or
 // another character of the Mazovia code page) as its byte with scan code 0; 0 for a
 // character the programs cannot receive.

@@ -138,9 +138,10 @@ void IndexColours(const Screen& scr, uint32_t out[256]) {
   for (int i = 0; i < 256; ++i) out[i] = rgb[i];
 }
 
-// Pixel = (background AND screen mask) XOR pointer mask, in palette indices.
-void DrawPointer(const Screen& scr, std::vector<uint32_t>& rgb, int px, int py) {
-  PlatformState& s = St();
+}  // namespace
+
+void DrawPointerPicture(const Screen& scr, std::vector<uint32_t>& rgb, int px, int py, int hotX,
+                        int hotY, const uint16_t masks[32]) {
   uint32_t colour[256];
   IndexColours(scr, colour);
   const uint8_t all = scr.mode == VideoMode::Mcga320x200x256 ? 0xFF
@@ -148,14 +149,14 @@ void DrawPointer(const Screen& scr, std::vector<uint32_t>& rgb, int px, int py) 
                       : scr.mode == VideoMode::Cga640x200x2  ? 0x01
                                                              : 0x0F;
   for (int row = 0; row < 16; ++row) {
-    int y = py - s.hotY + row;
+    int y = py - hotY + row;
     if (y < 0 || y >= scr.height) continue;
     for (int col = 0; col < 16; ++col) {
-      int x = px - s.hotX + col;
+      int x = px - hotX + col;
       if (x < 0 || x >= scr.width) continue;
       uint16_t bit = static_cast<uint16_t>(0x8000 >> col);
-      bool keep = s.masks[row] & bit;
-      bool flip = s.masks[16 + row] & bit;
+      bool keep = masks[row] & bit;
+      bool flip = masks[16 + row] & bit;
       if (keep && !flip) continue;
       uint8_t bg = scr.pixels[static_cast<size_t>(y) * scr.width + x];
       uint8_t v = static_cast<uint8_t>(((keep ? bg : 0) ^ (flip ? all : 0)) & all);
@@ -163,6 +164,8 @@ void DrawPointer(const Screen& scr, std::vector<uint32_t>& rgb, int px, int py) 
     }
   }
 }
+
+namespace {
 
 bool SameFrame(const Screen& a, const Screen& b) {
   return a.mode == b.mode && a.width == b.width && a.height == b.height &&
@@ -190,7 +193,7 @@ void PresentNow(bool force) {
   s.lastPresentMs = B().NowMs();
   if (!B().HasWindow()) return;
   RenderRgb(scr, s.rgb);
-  if (drawPointer) DrawPointer(scr, s.rgb, p.x, p.y);
+  if (drawPointer) DrawPointerPicture(scr, s.rgb, p.x, p.y, s.hotX, s.hotY, s.masks.data());
   B().Present(s.rgb.data(), scr.width, scr.height);
 }
 

@@ -64,12 +64,17 @@ clean_script | sed "s|^\([[:blank:]]*[sS][hH][oO][tT][[:blank:]]\{1,\}\)|\1$OUT/
 echo "headless run: exit status $?"
 
 # ---- window run --------------------------------------------------------------------
-n=90
-while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and tells it through a file descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
 XVFB=$!
 i=0
-while [ ! -e /tmp/.X11-unix/X$n ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+while [ ! -s "$OUT/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+n=$(head -n 1 "$OUT/display")
+if [ -z "$n" ]; then
+  echo "FAIL: Xvfb did not start (see $OUT/xvfb.log)"
+  kill $XVFB 2>/dev/null
+  exit 1
+fi
 export DISPLAY=:$n
 
 cleanup() {
