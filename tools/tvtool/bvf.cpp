@@ -58,6 +58,7 @@ std::vector<uint8_t> PackGlyph(std::span<const uint8_t> data) {
       length[i + 1] = 1;
     }
     for (size_t dist = 1; dist <= std::min(i, kMaxDistance); ++dist) {
+      if (data[i] != data[i - dist]) continue;
       for (int len = kMinCopy; len <= kMaxCopy && i + len <= n; ++len) {
         // Overlapping copies repeat the bytes just produced, like the reader does.
         if (data[i + len - 1] != data[i + len - 1 - dist]) break;
