@@ -28,7 +28,7 @@ struct FlagStream {
   void Bit(unsigned b) {
     if (b) out[word + (used < 8 ? 1 : 0)] |= uint8_t(1u << (7 - used % 8));
     if (++used == 16) {
-      // The reader fetches the next word right away, so it must exist even at the end.
+      // The reader fetches the next word right away, before this item's byte.
       word = out.size();
       out.push_back(0);
       out.push_back(0);
@@ -98,8 +98,8 @@ bool UnpackGlyph(std::span<const uint8_t> packed, size_t size, std::vector<uint8
   if (!r.Has(2)) return size == 0;
   unsigned flags = r.U16();
   int left = 16;
-  // A flag word that would lie past the end is only an error if a bit of it is needed:
-  // when the 16th bit of a word is the last one used, nothing follows it.
+  // The next flag word is read as soon as the 16th bit of a word has been taken. Every
+  // item ends with a byte, so a stream that cannot supply that word is cut short.
   bool flagsMissing = false;
   auto bit = [&](unsigned& b) {
     if (flagsMissing) return false;
@@ -109,7 +109,7 @@ bool UnpackGlyph(std::span<const uint8_t> packed, size_t size, std::vector<uint8
       if (r.Has(2)) flags = r.U16(); else flagsMissing = true;
       left = 16;
     }
-    return true;
+    return !flagsMissing;
   };
   while (out.size() < size) {
     unsigned kind;

@@ -496,6 +496,7 @@ std::string DecompileCgv(const CgvPicture& p) {
   if (p.isRaw) {
     s += "# a file whose layout the drawing commands cannot hold, byte for byte\n";
     HexLines(s, "raw", p.raw);
+    if (p.raw.empty()) s += "raw\n";
     return s;
   }
   s += "# " + std::to_string(p.segments.size()) + " segments, " + std::to_string(p.points.size()) +

@@ -1,0 +1,2 @@
+target_link_libraries(test_tools PRIVATE tvtool_lib)
+add_dependencies(test_tools tvtool)
