@@ -91,11 +91,11 @@ TEST(Cgv, TitlePictureRoundTrip) {
   ASSERT_TRUE(DecodeCgv(file, back, &why)) << why;
   EXPECT_EQ(back, p);
   ExpectSourceRoundTrip(file);
-  // It fits between the title and the menu when drawn at (86,121) and (90,125).
+  // Drawn at (86,121) and (90,125) it keeps between the title and the maker line (row 278).
   for (const Segment& s : p.segments)
     for (int x : {s.x1, s.x2}) EXPECT_TRUE(x >= 0 && x <= 540) << x;
   for (const Segment& s : p.segments)
-    for (int y : {s.y1, s.y2}) EXPECT_TRUE(y >= 0 && y <= 165) << y;
+    for (int y : {s.y1, s.y2}) EXPECT_TRUE(y >= 0 && y <= 150) << y;
 }
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> v) {

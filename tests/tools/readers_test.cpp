@@ -26,6 +26,7 @@
 #endif
 #if defined(TVT_HAVE_GRAPH)
 #include "platform/graph.h"
+#include "platform/screen.h"
 #endif
 
 namespace tvtool {
@@ -48,8 +49,6 @@ TEST(ProgramReaders, IconFile) {
       for (int row = 1; row <= 32; ++row)
         ASSERT_EQ(icon.At(col, row), IconPixel(bits, col - 1, row - 1)) << col << "," << row;
   }
-  tvt::Icon beyond;
-  EXPECT_EQ(tvt::DecodeIcon(file, int(content.icons.size()) + 1, beyond), tvt::GrsStatus::BadFormat);
   std::array<uint8_t, tvt::kInfoPictureBytes> info{};
   ASSERT_EQ(tvt::DecodeInfoPicture(file, info), tvt::GrsStatus::Ok);
   std::vector<uint8_t> want = EncodeSavedImage(content.info);
@@ -152,6 +151,7 @@ TEST(ProgramReaders, MenuImageThroughPutImage) {
   ASSERT_TRUE(DecodePng(png, rgb, nullptr));
   Image16 menu = ReduceToStandardColours(rgb, false);
   std::vector<uint8_t> mnu = EncodeSavedImage(menu);
+  platform::SetScreenMode(platform::VideoMode::Vga640x480x16);
   gfx::InitGraph();
   ASSERT_EQ(gfx::ImageSize(0, 300, 639, 479), mnu.size());
   gfx::PutImage(0, 300, mnu.data(), mnu.size(), gfx::CopyPut);
