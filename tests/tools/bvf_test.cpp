@@ -154,6 +154,42 @@ TEST_F(ConsoleFont, FileReadsBackWithBothStoragePaths) {
   EXPECT_GT(plain, 0);
 }
 
+TEST_F(ConsoleFont, GlyphArtBuildsTheSameFile) {
+  BvfFont font = BitmapFontFromPsf(psf_, "Łódź 8x16");
+  font.spare = 7;
+  const std::vector<uint8_t> file = EncodeBvf(font);
+  BvfFont decoded;
+  ASSERT_TRUE(DecodeBvf(file, decoded, nullptr));
+  Diag diag("font.txt");
+  BvfFont parsed;
+  ASSERT_TRUE(ParseBvfText(FormatBvf(decoded), diag, parsed)) << diag.First();
+  EXPECT_EQ(EncodeBvf(parsed), file);
+}
+
+TEST(BvfText, MalformedArt) {
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"cell 2 2\nglyph 0x41\n#.\n", "f.txt:2: glyph 65 has 1 rows, not 2"},
+      {"cell 2 2\nglyph 0x41\n#.\n.\n", "f.txt:4: a glyph row has 2 characters, not 1"},
+      {"cell 2 1\nglyph 0x41\n#x\n", "f.txt:3: 'x' is neither '#' nor '.'"},
+      {"cell 2 1\nglyph 0x41\n##\nglyph 0x41\n..\n", "f.txt:4: glyph 0x41 again"},
+      {"glyph 0x41\n", "f.txt:1: the cell line must come before the glyphs"},
+      {"cell 51 2\n", "f.txt:1: cell takes a width and a height of 1..50"},
+      {"cell 2 2\nglyph 65\n", "f.txt:2: glyph takes a code 0x00..0xFF"},
+      {"; no header\n", "f.txt:1: no cell line"},
+      {"cell 1 1\nwidth 3\n", "f.txt:2: unknown line 'width'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Diag diag("f.txt");
+    BvfFont font;
+    EXPECT_FALSE(ParseBvfText(c.text, diag, font));
+    EXPECT_EQ(diag.First(), c.error);
+  }
+}
+
 TEST(DecodeBvf, RejectsMalformedFiles) {
   BvfFont font;
   font.glyphs['A'] = std::vector<uint8_t>(16, 0x18);

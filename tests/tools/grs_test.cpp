@@ -2,6 +2,7 @@
 // orders of icons and saved images, and the errors of malformed art.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tools/tvtool/grs.h"
@@ -53,6 +54,20 @@ TEST(Grs, ContentSourcesRoundTrip) {
           EXPECT_LT(col, 12) << n;
           EXPECT_LT(row, 9) << n;
         }
+}
+
+TEST(Grs, SourceFolderNames) {
+  auto dir = TempDir("names");
+  ASSERT_TRUE(WriteTextFile((dir / "4-emblem.txt").string(), ""));
+  GrsContent content;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(ReadGrsSources(dir.string(), content, errors));
+  ASSERT_EQ(errors.size(), 2u);
+  std::sort(errors.begin(), errors.end());
+  EXPECT_EQ(errors[0], (dir / "4-emblem.txt").string() +
+                           ": not an icon source name (NN-name.txt or info.txt)");
+  EXPECT_EQ(errors[1], dir.string() + ": info.txt (InfoPicture) is missing");
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Grs, IconBitOrder) {

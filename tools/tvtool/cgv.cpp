@@ -294,8 +294,10 @@ void Curve(Context& c, std::string_view cmd, int cx, int cy, int rx, int ry, int
     n = std::clamp(int(std::lround(len / 6)), 3, 120);
     if (full) n = std::max(n, 12);
   }
-  if (n < 1 || n > 360) {
-    c.Error(std::string(cmd) + ": " + std::to_string(n) + " segments is outside 1..360");
+  const int least = full ? 3 : 1;
+  if (n < least || n > 360) {
+    c.Error(std::string(cmd) + ": " + std::to_string(n) + " segments is outside " +
+            std::to_string(least) + "..360");
     return;
   }
   auto at = [&](int k, int& x, int& y) {
