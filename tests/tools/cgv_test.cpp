@@ -157,7 +157,8 @@ TEST(Cgv, MalformedSources) {
     EXPECT_FALSE(CompileCgvSource(c.source, diag, p));
     EXPECT_EQ(diag.First(), c.error);
   }
-  // 24 characters, Polish letters counted as one each, are fine.
+  // A byte-order mark is no command; 24 characters, Polish letters one each, are fine.
+  EXPECT_EQ(Compile("\xEF\xBB\xBFpoint 1 1\n").size(), 4u + 2 + 2 + 4 + 1);
   EXPECT_EQ(Compile("hotarea 0 0 9 9 \"Żółć żółć żółć żółć żółć\"\n").size(), 4u + 2 + 2 + 1 + 108);
 }
 

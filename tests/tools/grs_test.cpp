@@ -1,6 +1,8 @@
 // Icon file and 16-colour images: the sources under content/ read back exactly, the bit
 // orders of icons and saved images, and the errors of malformed art.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>

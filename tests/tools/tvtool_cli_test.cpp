@@ -1,5 +1,7 @@
 // The command line of tvtool: help, errors as FILE:LINE: message with exit code 1.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
