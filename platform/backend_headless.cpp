@@ -9,7 +9,8 @@
 // nothing new is pending, the next command is applied. A key look applies one only while
 // the key buffer is empty and every pointer state has been seen by two pointer queries
 // (the wait that notices a press and the read that takes its position); a pointer query
-// only waits for the latter. `click` is a press followed by an implied release, applied
+// only waits for the latter and applies only pointer commands and waits (a key or a shot
+// is left for the next key look or block, after the program has dealt with what it read). `click` is a press followed by an implied release, applied
 // like the next command. When the program blocks (WaitInput, ReadKey with nothing
 // pending) commands are applied until it has input; with the script used up it ends with
 // exit status 3. So does a program that goes on polling or pausing for more than 60 s of
@@ -72,6 +73,9 @@ class Headless final : public Backend {
     if (Exhausted()) return;
     if (look == Look::Key && input::KeysPending()) return;
     if (!input::PointerSettled()) return;
+    // A pointer query takes only pointer commands and waits: a key or a shot waits for the
+    // program to look at the keyboard or to block, after it has dealt with what it read.
+    if (look == Look::Pointer && !releasePending_ && !NextIsForPointerLook()) return;
     Apply();
   }
 
@@ -144,6 +148,12 @@ class Headless final : public Backend {
     for (const ScriptCommand& c : script_)
       if (c.kind != ScriptCommand::Key && c.kind != ScriptCommand::Wait && c.kind != ScriptCommand::Shot)
         hasPointer_ = true;
+  }
+
+  bool NextIsForPointerLook() const {
+    if (next_ >= script_.size()) return false;
+    const auto k = script_[next_].kind;
+    return k != ScriptCommand::Key && k != ScriptCommand::Shot;
   }
 
   bool Exhausted() const { return next_ >= script_.size() && !releasePending_; }

@@ -71,6 +71,9 @@ struct PlatformState {
   void (*closeHandler)() = nullptr;
 
   int timeReadsInARow = 0;   // reads of the clock with no poll or pause between them
+  // A key was just taken: the pointer query of the same pass applies no script command,
+  // so the program handles that key before anything else arrives.
+  bool keyJustTaken = false;
 
   uint64_t lastPresentMs = 0;
   bool invalidated = true;
@@ -352,6 +355,7 @@ void Present() {
 
 bool KeyPressed() {
   PlatformState& s = St();
+  s.keyJustTaken = false;
   B().Poll(Look::Key);
   bool pending = s.keyCount > 0;
   if (!pending) B().Idle();
@@ -371,6 +375,7 @@ uint16_t ReadKey() {
   uint16_t k = s.keys[s.keyHead];
   s.keyHead = (s.keyHead + 1) % kKeyBufferSize;
   --s.keyCount;
+  s.keyJustTaken = true;
   AfterLook();
   return k;
 }
@@ -381,7 +386,7 @@ bool PointerPresent() { return B().PointerDevice(); }
 
 PointerState QueryPointer() {
   PlatformState& s = St();
-  B().Poll(Look::Pointer);
+  if (!s.keyJustTaken) B().Poll(Look::Pointer);
   bool changed = input::PointerChanged();
   if (s.pointer.size() > 1 && s.pointer.front().seen >= kSeenToSettle)
     s.pointer.erase(s.pointer.begin());
@@ -412,13 +417,14 @@ void SetPointerShape(int hotX, int hotY, const uint16_t masks[32]) {
   s.invalidated = true;
 }
 
-void WaitInput() {
+void WaitInput(bool pointerOnly) {
   PlatformState& s = St();
   s.timeReadsInARow = 0;
+  s.keyJustTaken = false;
   FollowScreenMode();
   PresentNow(false);
-  while (s.keyCount == 0 && !input::PointerChanged()) {
-    B().Wait(Look::Any, WaitTimeout());
+  while ((pointerOnly || s.keyCount == 0) && !input::PointerChanged()) {
+    B().Wait(pointerOnly ? Look::Pointer : Look::Any, WaitTimeout());
     FollowScreenMode();
     DispatchTicks();
     PresentSometimes();

@@ -68,9 +68,10 @@ void SetPointerVisible(bool visible);
 // pointer, most significant bit leftmost.
 void SetPointerShape(int hotX, int hotY, const uint16_t masks[32]);
 
-// Sleeps until a key or a pointer change is pending (no busy wait). In a headless run
-// with the input script used up, this ends the program with exit status 3.
-void WaitInput();
+// Sleeps until a key or a pointer change is pending (no busy wait); with `pointerOnly`
+// until the pointer changes, whatever keys wait in the buffer. In a headless run with the
+// input script used up, this ends the program with exit status 3.
+void WaitInput(bool pointerOnly = false);
 
 // ---- time ----------------------------------------------------------------------------
 void Delay(uint32_t ms);

@@ -94,19 +94,19 @@ TEST(MainMenu, PressesThatChooseNothing) {
 }
 
 TEST(MainMenu, WindowsRestoreWhatTheyCovered) {
-  struct Case { const char* open; const char* close; const char* golden; };
+  struct Case { const char* focus; const char* open; const char* close; const char* golden; };
   const Case cases[] = {
-      {"key Tab\nkey Tab\nkey Tab\nkey Enter\n", "key Esc\n", "information.png"},
-      {"key Tab\nkey Tab\nkey Tab\nkey Enter\n", "click 113 113\n", "information.png"},
-      {"key Tab\nkey Tab\nkey Enter\n", "key Esc\n", "options.png"},
-      {"click 380 390\n", "click 163 113\n", "options.png"},
-      {"click 380 390\n", "key Enter\n", "options.png"},
+      {"key Tab\nkey Tab\nkey Tab\n", "key Enter\n", "key Esc\n", "information.png"},
+      {"key Tab\nkey Tab\nkey Tab\n", "key Enter\n", "click 113 113\n", "information.png"},
+      {"key Tab\nkey Tab\n", "key Enter\n", "key Esc\n", "options-by-keys.png"},
+      {"", "click 380 390\n", "click 163 113\n", "options.png"},
+      {"", "click 380 390\n", "key Enter\n", "options.png"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.open) + c.close);
+    SCOPED_TRACE(std::string(c.focus) + c.open + c.close);
     Sandbox box;
     auto r = box.Run("TVTUTOR", {"/Q"},
-                     std::string("shot before.png\n") + c.open + "shot open.png\n" + c.close +
+                     std::string(c.focus) + "shot before.png\n" + c.open + "shot open.png\n" + c.close +
                          "shot after.png\nkey Esc\n");
     ASSERT_EQ(r.status, 0) << r.out;
     testutil::ExpectMatchesGolden(box.Path("open.png"), c.golden);

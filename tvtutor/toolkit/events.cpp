@@ -86,7 +86,7 @@ void WaitEvent(WaitMode mode) {
       MouseState m;
       ReadMouse(m);
       if (m.Buttons != 0) break;
-      platform::WaitInput();
+      platform::WaitInput(true);
     }
     FillPointerEvent();
     return;

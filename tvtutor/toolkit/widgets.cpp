@@ -136,7 +136,7 @@ uint8_t TrackButtons(uint8_t first, uint8_t last, int16_t x, int16_t y) {
       inside = now;
     }
     if (m.Buttons == 0) break;
-    platform::WaitInput();
+    platform::WaitInput(true);
   }
   if (releasedOutside) return 0;
   HideMouse();
