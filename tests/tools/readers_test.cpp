@@ -93,9 +93,10 @@ TEST(ProgramReaders, BitmapFont) {
   for (int code = 0; code < 256; ++code) {
     SCOPED_TRACE(code);
     ASSERT_EQ(font.GlyphTable[code] != nullptr, ours.glyphs[code].has_value());
-    if (ours.glyphs[code])
+    if (ours.glyphs[code]) {
       EXPECT_TRUE(std::equal(ours.glyphs[code]->begin(), ours.glyphs[code]->end(),
                              font.GlyphTable[code]->begin()));
+    }
   }
 }
 #endif

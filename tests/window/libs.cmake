@@ -9,3 +9,4 @@ target_link_libraries(test_window PRIVATE platform)
 add_dependencies(test_window window_demo)
 target_compile_definitions(test_window PRIVATE WINDOW_DEMO="$<TARGET_FILE:window_demo>"
   WINDOW_DIR="${area_dir}")
+add_dependencies(test_window tvtutor package_data)

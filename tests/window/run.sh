@@ -15,7 +15,8 @@
 # In the window the script is played with xdotool: keys and text through the keyboard,
 # pointer commands in window pixels (the window runs at TVT_SCALE=1, so a 640-pixel-wide
 # mode maps one to one), `wait` as a real pause, `shot` as a screenshot of the window
-# (ImageMagick's import) after the program has had time to show its frame.
+# (ImageMagick's import) after the program has had time to show its frame, with the desktop
+# pointer moved out of the window so that no pointer picture is in it.
 # Exit status: 0 all pictures equal, 1 a difference or a failed run, 77 a tool is missing
 # (Xvfb, xdotool, import, compare): the caller reports the test as skipped.
 set -u
@@ -92,7 +93,9 @@ if [ -z "$WID" ]; then
   echo "FAIL: the program's window did not appear (see $OUT/window.log)"
   exit 1
 fi
-xdotool mousemove --window "$WID" 0 0 windowfocus "$WID" 2>/dev/null
+# The desktop pointer starts outside the window (the window is centred on a larger screen),
+# where the program draws no pointer picture, as in a headless frame.
+xdotool mousemove 0 0 windowfocus "$WID" 2>/dev/null
 sleep 0.5
 
 # Script key names to X key names.
@@ -142,6 +145,8 @@ while read -r cmd a b c; do
     click) bt=$(button "$c"); xdotool mousemove --window "$WID" "$a" "$b" click "$bt" ;;
     wait) sleep "$(awk "BEGIN { print $a / 1000 }")" ;;
     shot)
+      # Out of the window for the picture, unless a button is held (a drag goes on).
+      [ -z "$HELD" ] && xdotool mousemove 0 0
       sleep $SETTLE
       name="$a${b:+ $b}${c:+ $c}"
       import -window "$WID" "$OUT/window/$name" ;;
