@@ -1,0 +1,127 @@
+#include "textconv/codepages.h"
+
+#include "platform/mazovia.h"
+
+namespace textconv {
+namespace {
+
+using Table = std::array<uint8_t, 256>;
+
+constexpr Table Identity() {
+  Table t{};
+  for (int b = 0; b < 256; ++b) t[b] = static_cast<uint8_t>(b);
+  return t;
+}
+
+// Normalny as the source is never looked up: its "letters" are plain ASCII.
+constexpr Table BuildTable(int from, int to) {
+  Table t = Identity();
+  if (from < kMazovia || from > kIsoLatin2 || !IsStandard(static_cast<StandardCode>(to)))
+    return t;
+  for (int p = 0; p < kLetterCount; ++p) t[LetterTable[from][p]] = LetterTable[to][p];
+  return t;
+}
+
+constexpr bool RowDistinct(int row) {
+  for (int i = 0; i < kLetterCount; ++i)
+    for (int j = i + 1; j < kLetterCount; ++j)
+      if (LetterTable[row][i] == LetterTable[row][j]) return false;
+  return true;
+}
+static_assert(RowDistinct(2) && RowDistinct(3) && RowDistinct(4) && RowDistinct(5) &&
+              RowDistinct(6) && RowDistinct(7) && RowDistinct(8) && RowDistinct(9) &&
+              RowDistinct(10));
+
+// Index 11 of each dimension is the identity table for any invalid code.
+constexpr std::array<std::array<Table, 12>, 12> BuildAll() {
+  std::array<std::array<Table, 12>, 12> all{};
+  for (int f = 0; f < 12; ++f)
+    for (int t = 0; t < 12; ++t) all[f][t] = BuildTable(f, t);
+  return all;
+}
+constexpr auto kTables = BuildAll();
+
+constexpr int Slot(StandardCode c) { return IsStandard(c) ? c : 11; }
+
+constexpr std::array<std::string_view, 11> kNames = {
+    "",
+    MZ("~N~ormalny"),
+    MZ("~M~azovia"),
+    MZ("C~S~K"),
+    MZ("~C~yfromat"),
+    MZ("~D~HN"),
+    MZ("~L~atin II"),
+    MZ("~I~.E.A."),
+    MZ("L~o~gic"),
+    MZ("Microve~x~"),
+    MZ("ISO L~a~tin II"),
+};
+
+}  // namespace
+
+CodePageState codePages;
+
+void ResetCodePageState() { codePages = CodePageState{}; }
+
+std::string_view StandardName(StandardCode c) { return IsStandard(c) ? kNames[c] : ""; }
+
+const std::array<uint8_t, 256>& TranslationTable(StandardCode from, StandardCode to) {
+  return kTables[Slot(from)][Slot(to)];
+}
+
+uint8_t ConvertChar(uint8_t b, StandardCode from, StandardCode to) {
+  return TranslationTable(from, to)[b];
+}
+
+void ConvertBuffer(uint8_t* p, size_t n, StandardCode from, StandardCode to) {
+  if (from == to || from == kNormalny) return;
+  const uint8_t* t = TranslationTable(from, to).data();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    p[i] = t[p[i]];
+    p[i + 1] = t[p[i + 1]];
+    p[i + 2] = t[p[i + 2]];
+    p[i + 3] = t[p[i + 3]];
+    p[i + 4] = t[p[i + 4]];
+    p[i + 5] = t[p[i + 5]];
+    p[i + 6] = t[p[i + 6]];
+    p[i + 7] = t[p[i + 7]];
+  }
+  for (; i < n; ++i) p[i] = t[p[i]];
+}
+
+std::string ConvertText(std::string_view s, StandardCode from, StandardCode to) {
+  std::string out(s);
+  ConvertBuffer(reinterpret_cast<uint8_t*>(out.data()), out.size(), from, to);
+  return out;
+}
+
+std::string ConvertUiText(std::string_view s) {
+  return ConvertText(s, kMazovia, codePages.UiStandard);
+}
+
+StandardCode SettleUiStandard(bool glyphsLoadable, StandardCode configured) {
+  if (!glyphsLoadable) return kNormalny;
+  return IsStandard(configured) ? configured : kMazovia;
+}
+
+StandardCode FileStandardFromChoice(int choice) {
+  if (choice < 0 || choice > 8) choice = 0;
+  return static_cast<StandardCode>(choice + 2);
+}
+
+int FileStandardChoiceOf(StandardCode fileStandard) {
+  return fileStandard >= kMazovia && fileStandard <= kIsoLatin2 ? fileStandard - 2 : 0;
+}
+
+StandardCode ScreenStandardFromChoice(int choice) {
+  if (choice < 0 || choice > 9) choice = 0;
+  return choice == 9 ? kNormalny : static_cast<StandardCode>(choice + 2);
+}
+
+int ScreenStandardChoiceOf(StandardCode screenStandard) {
+  if (screenStandard == kNormalny) return 9;
+  return screenStandard >= kMazovia && screenStandard <= kIsoLatin2 ? screenStandard - 2 : 0;
+}
+
+}  // namespace textconv

@@ -1,0 +1,265 @@
+#include "textconv/convert.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+namespace textconv {
+namespace {
+
+size_t BaseStart(std::string_view path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+// Reads until the buffer is full or the file ends; -1 on a read error.
+ssize_t ReadFull(int fd, uint8_t* p, size_t n) {
+  size_t got = 0;
+  while (got < n) {
+    ssize_t r = ::read(fd, p + got, n - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return got > 0 ? static_cast<ssize_t>(got) : -1;
+    if (r == 0) break;
+    got += static_cast<size_t>(r);
+  }
+  return static_cast<ssize_t>(got);
+}
+
+// Writes all n bytes unless the device refuses; returns how many were written.
+size_t WriteFull(int fd, const uint8_t* p, size_t n, int& error) {
+  size_t put = 0;
+  while (put < n) {
+    ssize_t w = ::write(fd, p + put, n - put);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      error = w < 0 ? errno : ENOSPC;
+      break;
+    }
+    put += static_cast<size_t>(w);
+  }
+  return put;
+}
+
+// A file size limit must end in a short write, not in SIGXFSZ killing the program.
+struct IgnoreFileSizeSignal {
+  struct sigaction old {};
+  IgnoreFileSizeSignal() {
+    struct sigaction sa {};
+    sa.sa_handler = SIG_IGN;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGXFSZ, &sa, &old);
+  }
+  ~IgnoreFileSizeSignal() { ::sigaction(SIGXFSZ, &old, nullptr); }
+};
+
+bool TargetPresent(const std::string& target) {
+  size_t b = BaseStart(target);
+  std::string_view dir = std::string_view(target).substr(0, b);
+  if (dir.size() > 1 && dir.back() == '/') dir.remove_suffix(1);
+  return FindNameNoCase(dir, std::string_view(target).substr(b)).has_value();
+}
+
+std::string Centred(std::string_view a, std::string_view b) {
+  std::string m = "\x03";
+  m += a;
+  m += b;
+  return m;
+}
+
+void AppendPadded(std::string& out, uint64_t n) {
+  std::string digits = std::to_string(n);
+  out += digits;
+  if (digits.size() < 5) out.append(5 - digits.size(), ' ');
+}
+
+bool CountSink(void* ctx, std::string_view line) {
+  CountLine(*static_cast<LineStatistics*>(ctx), line.size());
+  return true;
+}
+
+}  // namespace
+
+std::string OutputName(std::string& fileName, StandardCode target) {
+  size_t start = BaseStart(fileName);
+  if (fileName.find('.', start) == std::string::npos) fileName += '.';
+  size_t dot = fileName.find('.', start);
+  std::string out = fileName.substr(0, dot);
+  out += '.';
+  out += OutputExtension[IsStandard(target) ? target : 0];
+  return out;
+}
+
+ConvertResult ConvertFileTo(const std::string& source, const std::string& target,
+                            StandardCode from, StandardCode to) {
+  ConvertResult r;
+  r.outName = target;
+  if (TargetPresent(target)) {
+    r.status = ConvertStatus::TargetExists;
+    return r;
+  }
+  int in = OpenDosPath(source);
+  if (in < 0) {
+    r.status = ConvertStatus::SourceUnreadable;
+    r.error = errno;
+    return r;
+  }
+  int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (out < 0) {
+    r.status = errno == EEXIST ? ConvertStatus::TargetExists : ConvertStatus::TargetNotCreated;
+    r.error = errno;
+    ::close(in);
+    return r;
+  }
+
+  IgnoreFileSizeSignal guard;
+  std::unique_ptr<uint8_t[]> buf(new uint8_t[kConvertBlock]);
+  r.status = ConvertStatus::Converted;
+  for (;;) {
+    ssize_t n = ReadFull(in, buf.get(), kConvertBlock);
+    if (n < 0) {
+      r.status = ConvertStatus::SourceUnreadable;
+      r.error = errno;
+      break;
+    }
+    if (n == 0) break;
+    ConvertBuffer(buf.get(), static_cast<size_t>(n), from, to);
+    size_t w = WriteFull(out, buf.get(), static_cast<size_t>(n), r.error);
+    r.bytesWritten += w;
+    if (w != static_cast<size_t>(n)) {
+      r.status = ConvertStatus::DiskFull;
+      break;
+    }
+    if (static_cast<size_t>(n) < kConvertBlock) break;
+  }
+  ::close(in);
+  if (::close(out) != 0 && r.status == ConvertStatus::Converted) {
+    r.status = ConvertStatus::DiskFull;
+    r.error = errno;
+  }
+  return r;
+}
+
+ConvertResult ConvertLoadedFile(TextState& st) {
+  if (!st.FileLoaded) return ConvertResult{};
+  std::string outName = OutputName(st.FileName, st.ScreenStandard);
+  return ConvertFileTo(st.FileName, outName, st.FileStandard, st.ScreenStandard);
+}
+
+// ---- statistics ------------------------------------------------------------------------
+
+void CountLine(LineStatistics& s, size_t length) {
+  int len = static_cast<int>(std::min<size_t>(length, kMaxLineBytes));
+  ++s.lines;
+  s.minLength = std::min(s.minLength, len);
+  s.maxLength = std::max(s.maxLength, len);
+}
+
+LineStatistics CountLines(std::span<const uint8_t> bytes) {
+  LineStatistics s;
+  LineScanner scan(CountSink, &s);
+  scan.Feed(bytes);
+  scan.Finish();
+  return s;
+}
+
+StatisticsResult ReadStatistics(const TextState& st) {
+  StatisticsResult r;
+  if (!st.FileLoaded) return r;
+  int fd = OpenDosPath(st.FileName);
+  if (fd < 0) {
+    r.status = StatisticsStatus::SourceUnreadable;
+    r.error = errno;
+    return r;
+  }
+  r.status = StatisticsStatus::Done;
+  LineScanner scan(CountSink, &r.stats);
+  std::unique_ptr<uint8_t[]> buf(new uint8_t[kConvertBlock]);
+  for (;;) {
+    ssize_t n = ::read(fd, buf.get(), kConvertBlock);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    if (!scan.Feed(std::span<const uint8_t>(buf.get(), static_cast<size_t>(n)))) break;
+  }
+  scan.Finish();
+  ::close(fd);
+  return r;
+}
+
+std::string StatisticsText(const LineStatistics& s, int lineCount) {
+  std::string t = "\r\x03";
+  t += kStatLinesInFile;
+  AppendPadded(t, s.lines);
+  t += "\r\x03";
+  t += kStatLinesLoaded;
+  AppendPadded(t, static_cast<uint64_t>(std::max(lineCount, 0)));
+  t += "\r\x03";
+  t += kStatMinLength;
+  AppendPadded(t, static_cast<uint64_t>(s.minLength));
+  t += "\r\x03";
+  t += kStatMaxLength;
+  AppendPadded(t, static_cast<uint64_t>(s.maxLength));
+  return t;
+}
+
+// ---- messages --------------------------------------------------------------------------
+
+std::string TargetExistsMessage(std::string_view outName) {
+  std::string_view base = outName.substr(BaseStart(outName));
+  size_t dot = base.find('.');
+  std::string_view name = base.substr(0, dot);
+  std::string_view ext = dot == std::string_view::npos ? std::string_view() : base.substr(dot);
+  std::string_view gap = " ";
+  if (name.size() == 8) gap = name = ext = {};
+  std::string m(kMsgTargetIs);
+  m += gap;
+  m += name;
+  m += ext;
+  m += kMsgExists;
+  m += "\r\n";
+  m += kMsgAborted;
+  return m;
+}
+
+std::vector<Notice> ConvertNotices(const ConvertResult& r, std::string_view fileName) {
+  std::vector<Notice> v;
+  std::string converted = Centred(kMsgConverted, UpperAscii(r.outName));
+  switch (r.status) {
+    case ConvertStatus::NotLoaded:
+      v.push_back({NoticeKind::Information, false, Centred(kMsgNothingToConvert, "")});
+      break;
+    case ConvertStatus::TargetExists:
+      v.push_back({NoticeKind::Information, true, TargetExistsMessage(r.outName)});
+      break;
+    case ConvertStatus::DiskFull: {
+      std::string m(kMsgDiskFull);
+      m += "\r\n";
+      m += kMsgIncomplete;
+      v.push_back({NoticeKind::Warning, true, m});
+      v.push_back({NoticeKind::Warning, false, converted});
+      break;
+    }
+    case ConvertStatus::Converted:
+      v.push_back({NoticeKind::Warning, false, converted});
+      break;
+    case ConvertStatus::TargetNotCreated:
+      v.push_back({NoticeKind::Error, false, Centred(kMsgCannotCreate, UpperAscii(r.outName))});
+      break;
+    case ConvertStatus::SourceUnreadable:
+      v.push_back({NoticeKind::Error, false, Centred(kMsgCannotRead, UpperAscii(fileName))});
+      break;
+  }
+  return v;
+}
+
+Notice StatisticsNotice(const StatisticsResult& r, std::string_view fileName) {
+  if (r.status == StatisticsStatus::SourceUnreadable)
+    return {NoticeKind::Error, false, Centred(kMsgCannotRead, UpperAscii(fileName))};
+  return {NoticeKind::Information, false, Centred(kMsgNotLoaded, "")};
+}
+
+}  // namespace textconv
