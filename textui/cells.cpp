@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/mazovia.h"
+
 namespace textui {
 namespace {
 
@@ -98,6 +100,39 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+std::string ToScreenBytes(const Charset& cs, std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned char b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    char32_t u = mazovia::DecodeUtf8(utf8, i);
+    char got = '?';
+    for (int k = 0x80; k < 256; ++k)
+      if (cs.glyph[k] == u) {
+        got = static_cast<char>(k);
+        break;
+      }
+    out += got;
+  }
+  return out;
+}
+
+std::string FromScreenBytes(const Charset& cs, std::string_view bytes) {
+  std::string out;
+  for (char ch : bytes) {
+    unsigned char b = static_cast<unsigned char>(ch);
+    if (b < 0x80)
+      out += ch;
+    else
+      AppendUtf8(out, cs.glyph[b]);
+  }
+  return out;
 }
 
 std::string GridText(const Grid& g, const Charset& cs) {

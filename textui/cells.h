@@ -53,6 +53,10 @@ Charset MakeCharset(const uint8_t* letters);
 Charset AsciiCharset();
 
 void AppendUtf8(std::string& out, char32_t c);
+// File names between the system (UTF-8) and the screen's bytes: a character the screen
+// cannot show becomes '?'; a screen byte becomes the character it shows.
+std::string ToScreenBytes(const Charset& cs, std::string_view utf8);
+std::string FromScreenBytes(const Charset& cs, std::string_view bytes);
 // The grid as text: one line per row, characters through the charset, trailing blanks
 // kept so that the 80 columns line up.
 std::string GridText(const Grid& g, const Charset& cs);
