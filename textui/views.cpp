@@ -618,6 +618,8 @@ void InputLine::Fit() {
   pos_ = std::clamp(pos_, 0, static_cast<int>(text.size()));
   if (pos_ < first_) first_ = pos_;
   if (pos_ - first_ >= vis) first_ = pos_ - vis + 1;
+  // After a deletion show as much of the text as fits.
+  first_ = std::min(first_, std::max(0, static_cast<int>(text.size()) - vis + 1));
   first_ = std::max(0, first_);
 }
 
