@@ -200,7 +200,11 @@ class FileDialog : public Dialog {
     End(cm::FileOpen);
   }
 
-  void Error(std::string_view mz) { MessageBox(UiText(mz), BoxKind::Error, kOK); }
+  void Error(std::string_view mz) {
+    MessageBox(UiText(mz), BoxKind::Error, kOK);
+    name_->SetText(name_->text);  // selected again: the next key replaces the wrong name
+    name_->Focus();
+  }
 
  public:
   bool warnTooMany_ = false;

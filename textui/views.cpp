@@ -434,7 +434,6 @@ bool Button::OnHotKey(uint16_t key) {
   uint8_t hot = HotLetter(text);
   if (!hot) return false;
   if (IsAltOf(key, hot) || TypedLetter(key) == hot) {
-    Focus();
     Press();
     return true;
   }

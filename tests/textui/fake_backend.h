@@ -79,12 +79,18 @@ inline std::string Attrs(const Grid& g, Rect r,
   return GridAttrText(g, letters, r);
 }
 
+// The Mazovia bytes of Ą Ć Ę Ł Ń Ó Ś Ź Ż ą ć ę ł ń ó ś ź ż: the test screen shows them.
+inline constexpr uint8_t kMazoviaLetters[18] = {0x8F, 0x95, 0x90, 0x9C, 0xA5, 0xA3,
+                                                0x98, 0xA0, 0xA1, 0x86, 0x8D, 0x91,
+                                                0x92, 0xA4, 0xA2, 0x9E, 0xA6, 0xA7};
+
 // Installs a fresh fake backend and layer state for each test.
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetUi();
     SetBackendForTest(&fake);
+    fake.SetCharset(MakeCharset(kMazoviaLetters));
   }
   void TearDown() override {
     SetBackendForTest(nullptr);
