@@ -32,6 +32,9 @@ bool EnterGraphics(VideoMode mode);
 void LeaveGraphics();
 bool InGraphics();
 [[noreturn]] void Exit(int code);
+// Called when the user closes the window (or the desktop asks the program to end); the
+// default, nullptr, ends the program with Exit(0). A handler that returns keeps it running.
+void SetCloseHandler(void (*handler)());
 
 // ---- display -----------------------------------------------------------------------
 void SetDisplay(bool on);
@@ -39,7 +42,8 @@ void SetDisplay(bool on);
 void Present();
 
 // ---- console (text mode) -------------------------------------------------------------
-// Writes Mazovia bytes to the terminal as UTF-8; `Line` adds CR LF as the PC does.
+// Writes Mazovia bytes to the terminal as UTF-8; `Line` ends the line. CR LF, the PC's line
+// end, is written as the terminal's LF.
 void ConsoleWrite(std::string_view mazovia);
 void ConsoleLine(std::string_view mazovia);
 

@@ -1,0 +1,146 @@
+// The headless twin's virtual clock, ticks, tone log, screenshots and settings.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "headless_fixture.h"
+#include "platform/png.h"
+
+namespace platform {
+namespace {
+
+using HeadlessClock = HeadlessTest;
+
+TEST_F(HeadlessClock, StartsAtTheSetTimeOfDayAndMovesOnlyWithTheProgram) {
+  Set("TVT_CLOCK", "12:34:56");
+  StartWith("");
+  TimeOfDay t = Clock();
+  EXPECT_EQ(t.hour * 10000 + t.minute * 100 + t.second, 123456);
+  EXPECT_EQ(NowMs(), 0u);
+  // 12:34:56 is 45296 s after midnight; the PC counts 1573040 ticks a day.
+  EXPECT_EQ(TickCount(), 45296000ull * 1573040 / 86400000);
+  Delay(1500);
+  EXPECT_EQ(NowMs(), 1500u);
+  t = Clock();
+  EXPECT_EQ(t.second * 100 + t.hundredths, 5750);
+  for (int i = 0; i < 10; ++i) KeyPressed();   // each empty poll: 1 ms
+  EXPECT_EQ(NowMs(), 1510u);
+}
+
+TEST_F(HeadlessClock, DefaultsToTenOClockAndRejectsABadSetting) {
+  Set("TVT_CLOCK", "25:00:00");
+  StartWith("");
+  TimeOfDay t = Clock();
+  EXPECT_EQ(t.hour * 10000 + t.minute * 100 + t.second, 100000);
+}
+
+int gTicks;
+void CountTick() { ++gTicks; }
+
+TEST_F(HeadlessClock, TickHandlerRunsOncePerTickFromPausesPollsAndWaits) {
+  StartWith("wait 1000\nkey Esc\n");
+  gTicks = 0;
+  uint32_t first = TickCount();
+  SetTickHandler(CountTick);
+  Delay(1000);
+  EXPECT_EQ(gTicks, int(TickCount() - first));
+  EXPECT_GE(gTicks, 18);
+  for (int i = 0; i < 200; ++i) QueryPointer();    // applies `wait 1000`, then 1 ms polls
+  EXPECT_EQ(gTicks, int(TickCount() - first));
+  EXPECT_GE(gTicks, 36 + 3);
+  SetTickHandler(nullptr);
+  Delay(1000);
+  EXPECT_LT(gTicks, int(TickCount() - first));
+}
+
+// The timed blanking of a lesson page: the display goes dark and a tick handler switches it
+// back on after its tick limit, then removes itself.
+int gLimit, gCount;
+void BlankingTick() {
+  if (gCount < gLimit) {
+    ++gCount;
+  } else {
+    SetDisplay(true);
+    SetTickHandler(nullptr);
+  }
+}
+
+TEST_F(HeadlessClock, HandlerSwitchesTheDisplayBackOnTime) {
+  StartWith("");
+  gLimit = 36;   // 2 s
+  gCount = 0;
+  SetTickHandler(BlankingTick);
+  SetDisplay(false);
+  Delay(1950);
+  EXPECT_FALSE(TheScreen().displayOn);
+  Delay(150);
+  EXPECT_TRUE(TheScreen().displayOn);
+  EXPECT_EQ(gCount, 36);
+}
+
+TEST_F(HeadlessClock, ToneLogHasEachToneWithItsDurationAndEachSweep) {
+  Set("TVT_TONES", Path("tones.txt"));
+  StartWith("");
+  Tone(330);
+  Delay(300);
+  Tone(392);
+  Delay(150);
+  Tone(392);   // the same frequency goes on sounding
+  Delay(150);
+  NoTone();
+  Delay(40);   // silence is not logged
+  Sweep(100, 2000);
+  NoTone();
+  Tone(500);
+  Delay(100);  // still sounding at the end: closed there
+  Shutdown();
+  std::stringstream log;
+  log << std::ifstream(Path("tones.txt")).rdbuf();
+  EXPECT_EQ(log.str(), "330 300\n392 300\nsweep 100 2000\n500 100\n");
+}
+
+TEST_F(HeadlessClock, ShotShowsTheGlassWithoutThePointer) {
+  StartWith("shot " + Path("on.png") + "\nshot " + Path("off.png") + "\n");
+  Screen& s = TheScreen();
+  for (int x = 0; x < 640; ++x) s.pixels[10 * 640 + x] = static_cast<uint8_t>(x % 16);
+  SetPointerVisible(true);
+  KeyPressed();   // applies the first shot
+  SetDisplay(false);
+  KeyPressed();
+  std::vector<uint32_t> want;
+  SetDisplay(true);
+  RenderRgb(s, want);
+  RgbImage on, off;
+  ASSERT_TRUE(ReadPngFile(Path("on.png"), on));
+  ASSERT_TRUE(ReadPngFile(Path("off.png"), off));
+  ASSERT_EQ(on.width, 640);
+  ASSERT_EQ(on.height, 480);
+  EXPECT_EQ(on.pixels, want);
+  ASSERT_EQ(off.pixels.size(), want.size());
+  EXPECT_EQ(off.pixels, std::vector<uint32_t>(want.size(), 0xFF000000u));
+}
+
+TEST_F(HeadlessClock, LastFrameSurvivesTheReturnToTextMode) {
+  Set("TVT_SHOT", Path("exit.png"));
+  StartWith("");
+  TheScreen().pixels[0] = 15;
+  std::vector<uint32_t> want;
+  RenderRgb(TheScreen(), want);
+  LeaveGraphics();
+  EXPECT_FALSE(InGraphics());
+  Shutdown();
+  RgbImage img;
+  ASSERT_TRUE(ReadPngFile(Path("exit.png"), img));
+  EXPECT_EQ(img.pixels, want);
+}
+
+TEST_F(HeadlessClock, MemoryFigureComesFromTheSetting) {
+  StartWith("");
+  EXPECT_EQ(LargestFreeBlock(), 600000u);
+  Set("TVT_MEMORY", "189999");
+  EXPECT_EQ(LargestFreeBlock(), 189999u);
+}
+
+}  // namespace
+}  // namespace platform
