@@ -2,6 +2,10 @@
 
 #include "platform/mazovia.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace textconv {
 namespace {
 
@@ -43,6 +47,71 @@ constexpr auto kTables = BuildAll();
 
 constexpr int Slot(StandardCode c) { return IsStandard(c) ? c : 11; }
 
+// The same tables cut by high nibble for the vector path: only the nibbles that hold a
+// changed byte are listed (every source letter is 80..FF, so at most 8 of them), each with
+// the 16 results of its bytes.
+struct NibblePlan {
+  int count = 0;
+  std::array<uint8_t, 8> high{};
+  std::array<std::array<uint8_t, 16>, 8> results{};
+};
+
+constexpr NibblePlan BuildPlan(const Table& t) {
+  NibblePlan plan;
+  for (int h = 0; h < 16; ++h) {
+    bool changed = false;
+    for (int lo = 0; lo < 16; ++lo) changed |= t[h * 16 + lo] != h * 16 + lo;
+    if (!changed) continue;
+    plan.high[plan.count] = static_cast<uint8_t>(h);
+    for (int lo = 0; lo < 16; ++lo) plan.results[plan.count][lo] = t[h * 16 + lo];
+    ++plan.count;
+  }
+  return plan;
+}
+
+constexpr std::array<std::array<NibblePlan, 12>, 12> BuildPlans() {
+  std::array<std::array<NibblePlan, 12>, 12> all{};
+  for (int f = 0; f < 12; ++f)
+    for (int t = 0; t < 12; ++t) all[f][t] = BuildPlan(kTables[f][t]);
+  return all;
+}
+constexpr auto kPlans = BuildPlans();
+static_assert(kPlans[kMazovia][kLatin2].count <= 8);
+
+#if defined(__x86_64__)
+// 32 bytes a step: a step of ASCII bytes only is left as it is; otherwise each listed
+// nibble's results are looked up by the low nibble and blended in where the high nibble
+// matches. Returns how many bytes were done (a multiple of 32).
+[[gnu::target("avx2")]] size_t ConvertAvx2(uint8_t* p, size_t n, const NibblePlan& plan) {
+  __m256i lut[8], high[8];
+  for (int k = 0; k < plan.count; ++k) {
+    __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plan.results[k].data()));
+    lut[k] = _mm256_broadcastsi128_si256(r);
+    high[k] = _mm256_set1_epi8(static_cast<char>(plan.high[k]));
+  }
+  const __m256i low4 = _mm256_set1_epi8(0x0F);
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    if (_mm256_movemask_epi8(x) == 0) continue;
+    __m256i hi = _mm256_and_si256(_mm256_srli_epi16(x, 4), low4);
+    __m256i lo = _mm256_and_si256(x, low4);
+    __m256i out = x;
+    for (int k = 0; k < plan.count; ++k) {
+      __m256i m = _mm256_cmpeq_epi8(hi, high[k]);
+      out = _mm256_blendv_epi8(out, _mm256_shuffle_epi8(lut[k], lo), m);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), out);
+  }
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 constexpr std::array<std::string_view, 11> kNames = {
     "",
     MZ("~N~ormalny"),
@@ -77,6 +146,9 @@ void ConvertBuffer(uint8_t* p, size_t n, StandardCode from, StandardCode to) {
   if (from == to || from == kNormalny) return;
   const uint8_t* t = TranslationTable(from, to).data();
   size_t i = 0;
+#if defined(__x86_64__)
+  if (n >= 32 && HasAvx2()) i = ConvertAvx2(p, n, kPlans[Slot(from)][Slot(to)]);
+#endif
   for (; i + 8 <= n; i += 8) {
     p[i] = t[p[i]];
     p[i + 1] = t[p[i + 1]];

@@ -1,6 +1,7 @@
 #include "textconv/convert.h"
 
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +118,17 @@ ConvertResult ConvertFileTo(const std::string& source, const std::string& target
   }
 
   IgnoreFileSizeSignal guard;
+  // Reserving the target's blocks up front saves the file system work on every write; the
+  // size is kept, so a target cut short shows exactly what was written. When the space is
+  // not there, the reservation is dropped and the writes find the end of the room.
+  struct stat sb;
+  off_t reserved = 0;
+  if (::fstat(in, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0) {
+    if (::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, sb.st_size) == 0)
+      reserved = sb.st_size;
+    else
+      (void)::ftruncate(out, 0);
+  }
   std::unique_ptr<uint8_t[]> buf(new uint8_t[kConvertBlock]);
   r.status = ConvertStatus::Converted;
   for (;;) {
@@ -137,6 +149,8 @@ ConvertResult ConvertFileTo(const std::string& source, const std::string& target
     if (static_cast<size_t>(n) < kConvertBlock) break;
   }
   ::close(in);
+  if (static_cast<uint64_t>(reserved) > r.bytesWritten)
+    (void)::ftruncate(out, static_cast<off_t>(r.bytesWritten));  // the unused reservation
   if (::close(out) != 0 && r.status == ConvertStatus::Converted) {
     r.status = ConvertStatus::DiskFull;
     r.error = errno;

@@ -28,8 +28,9 @@ namespace textconv {
 inline constexpr std::array<std::string_view, 11> OutputExtension = {
     "", "ASC", "MAZ", "CSK", "CYF", "DHN", "LAT", "IEA", "LOG", "MIC", "ISO"};
 
-// The file is converted in blocks of this size.
-inline constexpr size_t kConvertBlock = 50000;
+// The file is converted in blocks of this size: large enough that the system calls cost
+// little, small enough to stay in the processor's cache between the read and the write.
+inline constexpr size_t kConvertBlock = 256 * 1024;
 
 // The tone played before a box that reports a failed conversion.
 inline constexpr unsigned kWarningToneHz = 500;

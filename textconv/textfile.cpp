@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/platform.h"
-
 namespace textconv {
 
 TextState text;
@@ -136,8 +134,6 @@ void LoadTextFileWithMemory(TextState& st, uint64_t largestFree) {
   scan.Finish();
   ::close(fd);
 }
-
-void LoadTextFile(TextState& st) { LoadTextFileWithMemory(st, platform::LargestFreeBlock()); }
 
 void FreeLines(TextState& st) {
   st.LineStore.clear();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/mazovia.h"
 
@@ -52,6 +54,29 @@ TEST(ConvertChar, OnlyLettersOfTheSourceChange) {
   }
 }
 
+// The buffer conversion (which works 32 bytes at a time where it can) agrees with
+// ConvertChar for every pair, at every length and alignment around its step.
+TEST(ConvertBuffer, AgreesWithConvertCharEverywhere) {
+  std::mt19937 rng(852);
+  std::vector<uint8_t> src(300);
+  for (uint8_t& b : src) b = static_cast<uint8_t>(rng());
+  for (int i = 0; i < 64; ++i) src[100 + i] = static_cast<uint8_t>(0x80 + i);  // dense letters
+  for (int i = 0; i < 40; ++i) src[200 + i] = 'a';                              // plain ASCII
+  for (int from = 0; from <= 11; ++from) {
+    for (int to = 0; to <= 11; ++to) {
+      SCOPED_TRACE(testing::Message() << "from " << from << " to " << to);
+      for (size_t off : {size_t{0}, size_t{1}, size_t{31}}) {
+        for (size_t len : {size_t{0}, size_t{31}, size_t{32}, size_t{33}, size_t{64}, size_t{269}}) {
+          std::vector<uint8_t> buf(src.begin() + off, src.begin() + off + len);
+          ConvertBuffer(buf.data(), buf.size(), from, to);
+          for (size_t i = 0; i < len; ++i)
+            ASSERT_EQ(buf[i], ConvertChar(src[off + i], from, to)) << "offset " << off + i;
+        }
+      }
+    }
+  }
+}
+
 TEST(ConvertChar, InvalidCodesConvertNothing) {
   for (StandardCode bad : {0, 11, 200, 255}) {
     SCOPED_TRACE(static_cast<int>(bad));
@@ -90,6 +115,8 @@ struct OracleCase {
   StandardCode code;
   const char* charset;
 };
+
+void PrintTo(const OracleCase& c, std::ostream* os) { *os << c.charset; }
 
 class IconvOracle : public testing::TestWithParam<OracleCase> {};
 

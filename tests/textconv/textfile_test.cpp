@@ -54,6 +54,8 @@ const LineCase kLineCases[] = {
     {"TabsAndHighBytesKept", "a\tb\x86\xFF\r\n", {"a\tb\x86\xFF"}},
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class LineRules : public testing::TestWithParam<LineCase> {};
 
 // The same lines whether the bytes come in one piece or one byte at a time (a CR LF or a
