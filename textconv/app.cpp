@@ -86,7 +86,12 @@ std::string Hint() {
 ShellState shell;
 void ResetShellState() { shell = ShellState{}; }
 
-uint64_t LineMemory() { return platform::LargestFreeBlock(); }
+uint64_t LineMemory() {
+  // The platform's figure when TVT_MEMORY sets it; otherwise ample, since 13000 lines of
+  // 255 bytes take 3.3 MB at most.
+  if (platform::Setting("TVT_MEMORY")) return platform::LargestFreeBlock();
+  return uint64_t{64} << 20;
+}
 
 std::string NameForUi(std::string_view utf8) { return mazovia::ToMazovia(utf8); }
 
@@ -161,9 +166,3 @@ int Main(int argc, char** argv) {
 
 }  // namespace tekslad
 
-// The memory figure as the platform layer reports it (TVT_MEMORY, default ample). Weak:
-// the platform's own definition, where the build has it, takes precedence.
-__attribute__((weak)) uint32_t platform::LargestFreeBlock() {
-  long m = platform::SettingInt("TVT_MEMORY", 0);
-  return m > 0 ? static_cast<uint32_t>(m) : (uint32_t{1} << 28);
-}

@@ -40,7 +40,8 @@ class Tekslad : public textui::App {
 // The whole life of the program: StartUp, the event loop, ShutDown. The exit code.
 int Main(int argc, char** argv);
 
-// The memory figure the loader keeps its 32 KB reserve against: TVT_MEMORY, or ample.
+// The memory figure the loader keeps its 32 KB reserve against: the platform's figure
+// when TVT_MEMORY is set, or ample.
 uint64_t LineMemory();
 
 // The disk-error line for error `code` on drive `drive`; true when the user retries.

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/settings.h"
-#include "textui/script_local.h"
+#include "platform/input_script.h"
 
 namespace textui {
 namespace {
@@ -29,7 +29,7 @@ class Headless : public Backend {
       std::ifstream in(*path, std::ios::binary);
       std::stringstream ss;
       ss << in.rdbuf();
-      auto parsed = ParseScriptLocal(ss.str());
+      auto parsed = platform::ParseInputScript(ss.str());
       for (const std::string& e : parsed.errors) std::fprintf(stderr, "TVT_INPUT %s\n", e.c_str());
       script_ = std::move(parsed.commands);
     }
