@@ -57,6 +57,8 @@ char32_t AsciiOf(char32_t c) {
     case U'░': case U'▒': case U'▓': return U'#';
     case U'█': case U'■': return U'#';
     case U'▄': case U'▀': return U' ';
+    case U'▐': return U'[';
+    case U'▌': return U']';
     case U'↑': case U'▲': return U'^';
     case U'↓': case U'▼': return U'v';
     case U'→': case U'►': return U'>';
