@@ -2,6 +2,7 @@
 // UTF-8), the 16 PC colours, xterm mouse reports with button motion, and the terminal
 // restored on every way out: the program's own end, exit(), SIGTERM, SIGHUP, SIGINT and
 // the crash signals (the guard restores, then lets the signal do its usual work).
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -103,7 +104,7 @@ class Terminal : public Backend {
         attr_t a;
         short pair;
         Style(c.attr, a, pair);
-        char32_t u = charset_.glyph[c.ch];
+        char32_t u = charset_.Of(c);
         if (unicode_) {
           wchar_t wc[2] = {static_cast<wchar_t>(u), 0};
           cchar_t cc;
@@ -286,9 +287,12 @@ class Terminal : public Backend {
       held_ |= bit;
       e.kind = EvKind::MouseDown;
       e.buttons = held_;
+      // A second press on the same cell within 400 ms is a double click.
       int at = e.y * kCols + e.x;
-      e.twice = at == lastAt_ && bit == 1;
+      auto now = std::chrono::steady_clock::now();
+      e.twice = bit == 1 && at == lastAt_ && now - lastTime_ < std::chrono::milliseconds(400);
       lastAt_ = e.twice ? -1 : at;
+      lastTime_ = now;
       pending_.push_back(e);
     };
     auto up = [&](uint8_t bit) {
@@ -326,6 +330,7 @@ class Terminal : public Backend {
   std::deque<Event> pending_;
   uint8_t held_ = 0;
   int lastAt_ = -1;
+  std::chrono::steady_clock::time_point lastTime_{};
 };
 }  // namespace
 

@@ -80,6 +80,7 @@ void Grid::Clear(uint8_t attr) {
 Charset MakeCharset(const uint8_t* letters) {
   Charset cs;
   cs.glyph = kPc;
+  cs.line = kPc;
   if (letters)
     for (int i = 0; i < 18; ++i) cs.glyph[letters[i]] = kLetters[i];
   return cs;
@@ -87,7 +88,7 @@ Charset MakeCharset(const uint8_t* letters) {
 
 Charset AsciiCharset() {
   Charset cs;
-  for (int i = 0; i < 256; ++i) cs.glyph[i] = AsciiOf(kPc[i]);
+  for (int i = 0; i < 256; ++i) cs.glyph[i] = cs.line[i] = AsciiOf(kPc[i]);
   return cs;
 }
 
@@ -140,7 +141,7 @@ std::string FromScreenBytes(const Charset& cs, std::string_view bytes) {
 std::string GridText(const Grid& g, const Charset& cs) {
   std::string out;
   for (const auto& row : g.cells) {
-    for (const Cell& c : row) AppendUtf8(out, cs.glyph[c.ch]);
+    for (const Cell& c : row) AppendUtf8(out, cs.Of(c));
     out += '\n';
   }
   return out;
@@ -149,7 +150,7 @@ std::string GridText(const Grid& g, const Charset& cs) {
 std::string GridText(const Grid& g, const Charset& cs, Rect area) {
   std::string out;
   for (int y = area.ay; y < area.by; ++y) {
-    for (int x = area.ax; x < area.bx; ++x) AppendUtf8(out, cs.glyph[g.cells[y][x].ch]);
+    for (int x = area.ax; x < area.bx; ++x) AppendUtf8(out, cs.Of(g.cells[y][x]));
     out += '\n';
   }
   return out;
@@ -169,11 +170,11 @@ Canvas Canvas::Sub(const Rect& r) const {
   return Canvas(g_, abs.ax, abs.ay, abs.Intersect(clip_));
 }
 
-void Canvas::Put(int x, int y, uint8_t ch, uint8_t attr) {
+void Canvas::Put(int x, int y, uint8_t ch, uint8_t attr, bool text) {
   x += ox_;
   y += oy_;
   if (!clip_.Contains(x, y) || x < 0 || y < 0 || x >= kCols || y >= kRows) return;
-  g_.cells[y][x] = Cell{ch, attr};
+  g_.cells[y][x] = Cell{ch, attr, text};
 }
 
 void Canvas::PutAttr(int x, int y, uint8_t attr) {
@@ -192,7 +193,7 @@ int Canvas::Text(int x, int y, std::string_view s, uint8_t attr, int maxWidth) {
   int n = 0;
   for (char c : s) {
     if (n >= maxWidth) break;
-    Put(x + n++, y, static_cast<uint8_t>(c), attr);
+    Put(x + n++, y, static_cast<uint8_t>(c), attr, true);
   }
   return x + n;
 }
@@ -207,7 +208,7 @@ int Canvas::HotText(int x, int y, std::string_view s, uint8_t attr, uint8_t hot,
       continue;
     }
     if (n >= maxWidth) break;
-    Put(x + n++, y, static_cast<uint8_t>(c), inHot ? hot : attr);
+    Put(x + n++, y, static_cast<uint8_t>(c), inHot ? hot : attr, true);
   }
   return x + n;
 }

@@ -18,6 +18,11 @@ constexpr int kCols = 80, kRows = 25;
 struct Cell {
   uint8_t ch = ' ';
   uint8_t attr = 0x07;
+  // Written as text (Text, HotText) rather than as a frame, bar or marker (Put). Text
+  // shows the screen's letters; drawing always shows the PC's line characters, so that
+  // a standard with letters at line-drawing codes (ISO 8859-2: B1 B3 BC BF) keeps its
+  // frames whole.
+  bool text = false;
   bool operator==(const Cell&) const = default;
 };
 
@@ -42,7 +47,9 @@ struct Grid {
 // Unicode of each screen byte. Bytes 0..31 show the PC's pictures (byte 24 the up
 // arrow, 25 the down arrow), 0x80..0xFF code page 437 with the letters placed on top.
 struct Charset {
-  std::array<char32_t, 256> glyph{};
+  std::array<char32_t, 256> glyph{};  // text cells
+  std::array<char32_t, 256> line{};   // drawing cells
+  char32_t Of(const Cell& c) const { return c.text ? glyph[c.ch] : line[c.ch]; }
 };
 // The PC's characters with `letters[i]` (the screen's byte of the i-th Polish letter, in
 // the order Ą Ć Ę Ł Ń Ó Ś Ź Ż ą ć ę ł ń ó ś ź ż) showing that letter. A null `letters`
@@ -71,7 +78,7 @@ class Canvas {
  public:
   Canvas(Grid& g, int ox, int oy, Rect clip) : g_(g), ox_(ox), oy_(oy), clip_(clip) {}
   Canvas Sub(const Rect& r) const;  // r relative to this canvas
-  void Put(int x, int y, uint8_t ch, uint8_t attr);
+  void Put(int x, int y, uint8_t ch, uint8_t attr, bool text = false);
   void PutAttr(int x, int y, uint8_t attr);
   void Fill(const Rect& r, uint8_t ch, uint8_t attr);
   // Writes bytes from (x, y); returns the column after the last one written.

@@ -637,7 +637,7 @@ void InputLine::Draw(Canvas& c) {
   bool sel = selectAll_ && Focused();
   int vis = w - 2;
   for (int i = 0; i < vis && first_ + i < static_cast<int>(text.size()); ++i)
-    c.Put(1 + i, 0, static_cast<uint8_t>(text[first_ + i]), sel ? sa : na);
+    c.Put(1 + i, 0, static_cast<uint8_t>(text[first_ + i]), sel ? sa : na, true);
   if (first_ > 0) c.Put(0, 0, 0x11, aa);
   if (static_cast<int>(text.size()) - first_ > vis) c.Put(w - 1, 0, 0x10, aa);
 }
