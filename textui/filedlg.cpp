@@ -264,7 +264,7 @@ class ChDirDialog : public Dialog {
   void Change() {
     int i = tree_->focused;
     if (i < 0 || i >= static_cast<int>(paths_.size())) return;
-    const std::string& p = paths_[static_cast<size_t>(i)];
+    const std::string p = paths_[static_cast<size_t>(i)];  // a copy: Show refills paths_
     if (p.empty()) {
       ShowDrives();
       return;
