@@ -1,0 +1,1 @@
+target_link_libraries(bench_tekslad_load PRIVATE tekslad_ui)
