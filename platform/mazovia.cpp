@@ -1,27 +1,20 @@
 #include "platform/mazovia.h"
 
+#include "platform/cp437.h"
+
 namespace mazovia {
 
-// The PC's characters, with the 18 Polish letters at their Mazovia places.
-const std::array<char32_t, 128> kHighHalf = {
-    // 0x80
-    U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'ą', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ć', U'Ä', U'Ą',
-    // 0x90
-    U'Ę', U'ę', U'ł', U'ô', U'ö', U'Ć', U'û', U'ù', U'Ś', U'Ö', U'Ü', U'¢', U'Ł', U'¥', U'ś', U'ƒ',
-    // 0xA0
-    U'Ź', U'Ż', U'ó', U'Ó', U'ń', U'Ń', U'ź', U'ż', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«', U'»',
-    // 0xB0
-    U'░', U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜', U'╛', U'┐',
-    // 0xC0
-    U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
-    // 0xD0
-    U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
-    // 0xE0
-    U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
-    // 0xF0
-    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
-};
-static_assert(kHighHalf.size() == 128);
+namespace {
+// The PC's characters with the 18 Polish letters at their Mazovia places.
+constexpr std::array<char32_t, 128> MakeHighHalf() {
+  std::array<char32_t, 128> t{};
+  for (int i = 0; i < 128; ++i) t[i] = cp437::kChars[0x80 + i];
+  for (const Letter& l : kPolish) t[l.byte - 0x80] = l.code;
+  return t;
+}
+}  // namespace
+
+const std::array<char32_t, 128> kHighHalf = MakeHighHalf();
 
 namespace {
 void AppendUtf8(std::string& out, char32_t c) {

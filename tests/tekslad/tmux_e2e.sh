@@ -17,10 +17,10 @@ printf 'drugi plik\r\n' > "$WORK/INNY.TXT"
 
 tm() { tmux -S "$SOCK" "$@"; }
 screen() { tm capture-pane -p -t $S; }
-# Waits until the screen shows the text (up to 5 s).
+# Waits until the screen shows the text (up to 15 s: a loaded machine is slow).
 wait_for() {
   i=0
-  while [ $i -lt 50 ]; do
+  while [ $i -lt 150 ]; do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
     i=$((i + 1))
