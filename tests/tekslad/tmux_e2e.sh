@@ -30,8 +30,28 @@ wait_for() {
   fail=1
   return 1
 }
+# Waits until the screen no longer shows the text (up to 15 s).
 absent() {
-  if screen | grep -qF -- "$1"; then echo "FAIL: screen still shows: $1"; screen; fail=1; fi
+  i=0
+  while [ $i -lt 150 ]; do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+    i=$((i + 1))
+  done
+  echo "FAIL: screen still shows: $1"
+  screen
+  fail=1
+}
+# Waits until a file exists (up to 15 s).
+wait_file() {
+  i=0
+  while [ $i -lt 150 ]; do
+    [ -f "$1" ] && return 0
+    sleep 0.1
+    i=$((i + 1))
+  done
+  echo "FAIL: $1 not written"
+  fail=1
 }
 
 # The shell's own prompt marks the terminal before and after the program.
@@ -69,7 +89,7 @@ tm send-keys -t $S F4
 wait_for 'Plik po konwersji:'
 wait_for '/TEKST.LAT'
 tm send-keys -t $S Enter
-[ -f "$WORK/TEKST.LAT" ] || { echo "FAIL: TEKST.LAT not written"; fail=1; }
+wait_file "$WORK/TEKST.LAT"
 tm send-keys -t $S F4
 wait_for 'Plik wynikowy TEKST.LAT istnieje.'
 wait_for 'Operacja przerwana.'
