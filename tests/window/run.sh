@@ -49,8 +49,8 @@ done
 [ -n "$OUT" ] || OUT=$(mktemp -d /tmp/tvt_window_XXXXXX)
 mkdir -p "$OUT/headless" "$OUT/window"
 OUT=$(realpath "$OUT")
-STEP=0.15     # pause after each command in the window
-SETTLE=0.6    # pause before a screenshot
+STEP=0.25     # pause after each command in the window
+SETTLE=1.2    # pause before a screenshot (a loaded machine is slow to show a frame)
 
 # The script without comments: a '#' at the start or after a blank starts one.
 clean_script() {
