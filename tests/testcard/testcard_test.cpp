@@ -33,7 +33,8 @@ class CardTest : public ::testing::Test {
 // One digit a column along row 259 (the top row of the sweeps).
 std::string SweepColours(int x1, int count) {
   std::string out;
-  for (int x = x1; x < x1 + count; ++x) out += static_cast<char>('0' + LoadPixel(TheScreen(), x, 259));
+  for (int x = x1; x < x1 + count; ++x)
+    out += static_cast<char>('0' + LoadPixel(TheScreen(), x, 259));
   return out;
 }
 
@@ -119,7 +120,10 @@ TEST_F(CardTest, ClockRedrawsOnlyChangedPairs) {
 std::string ShotCell(const testutil::Image& img, int x, int y, int w, int h) {
   std::string out;
   for (int r = y; r < y + h; ++r) {
-    for (int c = x; c < x + w; ++c) out += img.At(c, r) == 0xFFFFFF ? '9' : img.At(c, r) ? '?' : '.';
+    for (int c = x; c < x + w; ++c) {
+      const uint32_t p = img.At(c, r);
+      out += p == 0xFFFFFF ? '9' : p ? '?' : '.';
+    }
     out += '\n';
   }
   return out;
@@ -145,7 +149,8 @@ std::string GlyphCell(const char* text, int textX, int textY, int top, int w, in
 
 TEST(Pattern2, ClockShowsTheTimeOfDay) {
   struct Case { const char* clock; const char* shown; };  // ' ' a blank cell
-  const Case cases[] = {{"09:05:07", " 9:05:07"}, {"10:00:00", "10:00:00"}, {"23:59:59", "23:59:59"}};
+  const Case cases[] = {
+      {"09:05:07", " 9:05:07"}, {"10:00:00", "10:00:00"}, {"23:59:59", "23:59:59"}};
   const int cellX[8] = {359, 379, 399, 407, 427, 447, 455, 475};
   testutil::Sandbox box;
   for (const Case& c : cases) {
