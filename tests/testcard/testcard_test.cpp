@@ -53,6 +53,8 @@ TEST_F(CardTest, GreySweepsWalkTheScale) {
   // The sweep's columns run from row 259 to row 332 in one colour.
   for (int x = 135; x <= 153; ++x)
     EXPECT_EQ(LoadPixel(TheScreen(), x, 332), LoadPixel(TheScreen(), x, 259)) << x;
+  // The gaps between the sweeps keep the black of the disc.
+  for (int x : {278, 355, 356}) EXPECT_EQ(LoadPixel(TheScreen(), x, 300), 0) << x;
 }
 
 // The glass colour of a pixel as the 6-bit components of the DAC.
