@@ -141,9 +141,30 @@ bool CompileHelpSource(std::string_view source, Diag& diag, HelpSource& help) {
   return diag.messages.size() == before;
 }
 
+namespace {
+
+// The characters that may stand around a keyword in a lesson line.
+bool Delimiter(char c) {
+  return std::string_view(" \"(),.<>[]~").find(c) != std::string_view::npos;
+}
+
+// True when `word` stands in `phrase` as a whole word.
+bool WholeWordIn(std::string_view word, std::string_view phrase) {
+  for (size_t at = phrase.find(word); at != std::string_view::npos; at = phrase.find(word, at + 1)) {
+    const bool before = at == 0 || Delimiter(phrase[at - 1]);
+    const size_t end = at + word.size();
+    const bool after = end == phrase.size() || Delimiter(phrase[end]);
+    if (before && after) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void LintHelp(const HelpSource& help, Diag& diag) {
   if (help.isRaw) return;
   std::map<std::string, int> seen;
+  std::vector<std::string> earlier;
   size_t entries = 0;
   for (const HelpSourcePage& p : help.pages) {
     if (p.keywords.empty()) diag.Error(p.sourceLine, "a page without keywords is never shown");
@@ -161,6 +182,15 @@ void LintHelp(const HelpSource& help, Diag& diag) {
       if (auto [it, fresh] = seen.emplace(k, p.sourceLine); !fresh)
         diag.Error(p.sourceLine, "the keyword '" + shown + "' is already used at line " +
                                      std::to_string(it->second));
+      for (const std::string& e : earlier)
+        if (e != k && WholeWordIn(e, k)) {
+          diag.Error(p.sourceLine, "the keyword '" + shown + "' is shadowed: '" +
+                                       mazovia::FromMazovia(e) +
+                                       "', earlier in the index, is linked first and splits it "
+                                       "(give the longer phrase first)");
+          break;
+        }
+      earlier.push_back(k);
     }
     for (size_t k = 0; k < p.lines.size(); ++k) {
       if (k == kWindowLines) {

@@ -464,6 +464,11 @@ std::string DosName(const std::filesystem::path& p, std::string_view ext) {
   return stem + std::string(ext);
 }
 
+// The line number of a "FILE:LINE: message", 0 for "FILE: message".
+int LineOf(const std::string& message, const std::string& file) {
+  return std::atoi(message.c_str() + std::min(message.size(), file.size() + 1));
+}
+
 }  // namespace
 
 void LintScript(const ScriptFile& script, engine::ScriptKind kind, const LintContext& context,
@@ -538,6 +543,11 @@ std::vector<std::string> LintTree(const std::string& path, const std::string& ha
       ScriptFile script;
       if (CompileScriptSource(text, diag, script)) LintScript(script, kind, context, diag);
     }
+    // In line order: the checks run one after another over the file.
+    std::stable_sort(diag.messages.begin(), diag.messages.end(),
+                     [&](const std::string& a, const std::string& b) {
+                       return LineOf(a, name) < LineOf(b, name);
+                     });
     messages.insert(messages.end(), diag.messages.begin(), diag.messages.end());
   }
   return messages;
