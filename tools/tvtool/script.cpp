@@ -57,9 +57,14 @@ bool IsDirectiveWord(std::string_view w) {
   });
 }
 
+bool TakesText(const engine::CommandInfo& c) {
+  return c.kind == engine::ArgumentKind::Text || c.kind == engine::ArgumentKind::Program;
+}
+
 // Source text of argument bytes. blankRuns: 0x00 n becomes n blanks (TEXT). safe: every
 // 0x00 is escaped and, in TEXT, every blank too, so that nothing forms a run.
-std::string EncodeArgument(std::string_view bytes, bool blankRuns, bool safe) {
+std::string EncodeArgument(std::string_view bytes, bool blankRuns, bool safe,
+                           bool hashes = false) {
   std::string out;
   for (size_t k = 0; k < bytes.size(); ++k) {
     const uint8_t b = static_cast<uint8_t>(bytes[k]);
@@ -76,6 +81,8 @@ std::string EncodeArgument(std::string_view bytes, bool blankRuns, bool safe) {
       out += (last || (safe && blankRuns)) ? "\\x20" : " ";
     } else if (b == '\\') {
       out += "\\\\";
+    } else if (b == '#' && hashes) {
+      out += "\\x23";
     } else if (bytes.substr(k, LaunchWord.size()) == LaunchWord) {
       out += kLaunchName;
       k += LaunchWord.size() - 1;
@@ -262,9 +269,16 @@ bool CompileScriptSource(std::string_view source, Diag& diag, ScriptFile& script
         diag.Error(no, std::string(cmd->name) + " takes no argument");
         continue;
       }
+      std::string_view argText = rest;
+      if (!TakesText(*cmd)) {
+        // Values never hold '#': from it on is a comment.
+        argText = argText.substr(0, argText.find('#'));
+        while (!argText.empty() && (argText.back() == ' ' || argText.back() == '\t'))
+          argText.remove_suffix(1);
+      }
       std::string bytes(1, static_cast<char>(cmd->code));
       std::string arg;
-      if (!ConvertArgument(rest, cmd->code == 0, diag, no, arg)) continue;
+      if (!ConvertArgument(argText, cmd->code == 0, diag, no, arg)) continue;
       bytes += arg;
       if (bytes.size() > engine::MaxLineBytes) {
         diag.Error(no, "the line is " + std::to_string(bytes.size()) +
@@ -373,7 +387,7 @@ std::string DecompileScript(const ScriptFile& script) {
       const std::string_view arg = std::string_view(l).substr(1);
       const bool runs = cmd->code == 0;
       for (bool safe : {false, true}) {
-        std::string src = EncodeArgument(arg, runs, safe);
+        std::string src = EncodeArgument(arg, runs, safe, !TakesText(*cmd));
         std::string back;
         Diag quiet;
         if (ConvertArgument(src, runs, quiet, 0, back) && back == arg) {
