@@ -100,6 +100,7 @@ struct ScriptLinter {
         const unsigned page = engine::LabelPage(l);
         if (page == 0) {
           Error(i, "the label '" + Shown(l) + "' is not a page number 1..1000");
+          strayReported = true;
           continue;
         }
         if (auto it = labels.find(page); it != labels.end()) {
@@ -256,9 +257,12 @@ struct ScriptLinter {
         case 25:
           if (ok) {
             const int n = std::atoi(arg.c_str());
-            if (n < 1 || n > 4) Error(i, "ANSWER " + std::to_string(n) + ": answers are 1..4");
-            else if (!answers.insert(n).second) Error(i, "answer " + std::to_string(n) + " is given twice");
-            answerHigh = std::max(answerHigh, n);
+            if (n < 1 || n > 4) {
+              Error(i, "ANSWER " + std::to_string(n) + ": answers are 1..4");
+            } else {
+              if (!answers.insert(n).second) Error(i, "answer " + std::to_string(n) + " is given twice");
+              answerHigh = std::max(answerHigh, n);
+            }
           }
           break;
         case 26:
@@ -473,7 +477,13 @@ int LineOf(const std::string& message, const std::string& file) {
 
 void LintScript(const ScriptFile& script, engine::ScriptKind kind, const LintContext& context,
                 Diag& diag) {
+  const size_t before = diag.messages.size();
   ScriptLinter{script, kind, context, diag, {}, {}, {}}.Lint();
+  // In line order: the checks run one after another over the file.
+  std::stable_sort(diag.messages.begin() + ptrdiff_t(before), diag.messages.end(),
+                   [&](const std::string& a, const std::string& b) {
+                     return LineOf(a, diag.file) < LineOf(b, diag.file);
+                   });
 }
 
 std::vector<std::string> LintTree(const std::string& path, const std::string& have) {
