@@ -151,6 +151,14 @@ void Reduce(const RgbImage& rgb, bool dither, IntroPicture& out) {
 
 }  // namespace
 
+bool IntroPicture::operator==(const IntroPicture& o) const {
+  for (size_t i = 0; i < palette.size(); ++i)
+    if (palette[i].r != o.palette[i].r || palette[i].g != o.palette[i].g ||
+        palette[i].b != o.palette[i].b)
+      return false;
+  return pixels == o.pixels;
+}
+
 std::vector<uint8_t> EncodeScr(const IntroPicture& picture) {
   std::vector<uint8_t> out;
   out.reserve(kScrFileBytes);

@@ -25,7 +25,7 @@ inline constexpr size_t kScrFileBytes = kScrPaletteBytes + kScrPictureBytes;
 struct IntroPicture {
   std::array<Rgb, 256> palette{};  // 6-bit values
   std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t(kIntroWidth) * kIntroHeight);
-  bool operator==(const IntroPicture&) const = default;
+  bool operator==(const IntroPicture& o) const;
 };
 
 std::vector<uint8_t> EncodeScr(const IntroPicture& picture);
