@@ -82,6 +82,8 @@ size_t FindKeyword(std::string_view keyword, std::string_view text) {
 void MarkHelpLinks(std::string& line) {
   const help::HelpIndex& index = g_help.Index;
   if (index.count == 0) return;
+  // W holds the first 100 characters of the line and the marks put between them; a mark
+  // that closes a keyword at the 100th character is kept, so that no link stays open.
   std::string w = Upper(std::string_view(line).substr(0, std::min(line.size(), kMarkedChars)));
   std::vector<FoundLink> found;
   for (const help::HelpEntry& e : index.entries) {
@@ -93,7 +95,6 @@ void MarkHelpLinks(std::string& line) {
     if (marks % 2 == 0) {
       w.insert(end, 1, static_cast<char>(kLinkMark));
       w.insert(start, 1, static_cast<char>(kLinkMark));
-      if (w.size() > kMarkedChars) w.resize(kMarkedChars);
       found.push_back({e.pageOffset, p});
     } else if (start > 0 && end < w.size() && w[start - 1] == '~' && w[end] == '~') {
       w[start - 1] = w[end] = static_cast<char>(kLinkMark);
