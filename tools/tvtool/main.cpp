@@ -18,8 +18,12 @@
 #include "tools/tvtool/cgv.h"
 #include "tools/tvtool/diag.h"
 #include "tools/tvtool/grs.h"
+#include "tools/tvtool/help.h"
 #include "tools/tvtool/image.h"
+#include "tools/tvtool/lint.h"
 #include "tools/tvtool/psf.h"
+#include "tools/tvtool/scr.h"
+#include "tools/tvtool/script.h"
 
 using namespace tvtool;
 
@@ -298,6 +302,19 @@ constexpr Option kRender[] = {
     {"--background", 1, "colour 0..15 of the canvas (default 0)"},
     {"--hotareas", 1, "also outline the hot areas in this colour"}};
 
+constexpr Option kScriptBuild[] = {
+    {"-o", 1, "the .DAT or .TST file to write", true},
+    {"--unchecked", 0, "skip the linter's checks of the script (pages, values, text places)"}};
+constexpr Option kEval[] = {{"--a", 1, "value of register A (default 0)"},
+                            {"--b", 1, "value of register B (default 0)"},
+                            {"--c", 1, "value of register C (default 0)"},
+                            {"--d", 1, "value of register D (default 0)"}};
+constexpr Option kLint[] = {
+    {"--have", 1, "a folder whose files count as files of the package (for PICTURE)"}};
+constexpr Option kScrBuild[] = {
+    {"-o", 1, "the TV.SCR to write", true},
+    {"--dither", 0, "Floyd-Steinberg error diffusion when the colours must be reduced"}};
+
 // name, operands, one line of help, options, operand count, handler
 constexpr Command kCommands[] = {
     {"grs build", "DIR -o TV.GRS", "icon file from 32x32 icon art and the 33x33 InfoPicture",
@@ -320,6 +337,23 @@ constexpr Command kCommands[] = {
      kImageBuild, 1, InfoBuild},
     {"image info dump", "FILE -o INFO.png",
      "InfoPicture (raw 666 bytes, info.txt or a TV.GRS) back to a PNG", kOut, 1, InfoDump},
+    {"image scr build", "INTRO.png -o TV.SCR",
+     "intro picture (320x200, 256 colours, 6-bit palette) from a PNG", kScrBuild, 1,
+     RunScrBuild<Args>},
+    {"image scr dump", "TV.SCR -o INTRO.png", "intro picture back to a palette PNG", kOut, 1,
+     RunScrDump<Args>},
+    {"script build", "SOURCE.dats|.tsts -o FILE.DAT|.TST", "compile a lesson or test script",
+     kScriptBuild, 1, RunScriptBuild<Args>},
+    {"script decompile", "FILE.DAT|.TST [-o SOURCE]", "a source that compiles to the same bytes",
+     kOutText, 1, RunScriptDecompile<Args>},
+    {"help build", "SOURCE.hyps -o TV.HYP", "compile the help file", kOut, 1,
+     RunHelpBuild<Args>},
+    {"help decompile", "TV.HYP [-o SOURCE.hyps]", "a source that compiles to the same bytes",
+     kOutText, 1, RunHelpDecompile<Args>},
+    {"eval", "EXPRESSION", "evaluate as a script does: value and ErrorPosition", kEval, 1,
+     RunEval<Args>},
+    {"lint", "PATH", "check every source under PATH (scripts, help, pictures)", kLint, 1,
+     RunLint<Args>},
 };
 
 void Usage(const Command& c, FILE* f) {
@@ -357,7 +391,8 @@ size_t Matches(const Command& c, const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" ||
+      (args[0] == "help" && args.size() == 1)) {
     List("");
     return args.empty() ? kFail : 0;
   }

@@ -3,7 +3,9 @@
 
 #include "platform/mazovia.h"
 #include "platform/platform.h"
+#include "tvtutor/engine/learning_menu.h"
 #include "tvtutor/engine/state.h"
+#include "tvtutor/help/help.h"
 #include "tvtutor/print/printer_port.h"
 #include "tvtutor/shell/globals.h"
 #include "tvtutor/shell/palette_file.h"
@@ -61,7 +63,8 @@ void TvtutorMain(int argc, char** argv) {
   // The test statistics are cleared by their block; the hot-area table is a fixed part of
   // the picture state.
   ResetPictures();
-  // The help index is loaded by the help block once it is part of the program.
+  LoadHelpIndex();
+  if (!g_hooks.LearningMenu) g_hooks.LearningMenu = LearningMenu;
 
   IconState& ic = Icons();
   LoadIcon("TV.GRS", 0, ic.icon[0], true);

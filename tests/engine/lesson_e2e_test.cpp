@@ -1,0 +1,42 @@
+// The whole road of a lesson, headless, from the title screen: NAUKA, the introduction,
+// its first page with a balloon and a help window, the next page, Page Up back to the
+// section start, MENU to the learning menu, MENU to the title screen, Esc.
+#include <gtest/gtest.h>
+
+#include "tests/common/golden.h"
+#include "tests/common/run_program.h"
+
+namespace {
+
+TEST(LessonEndToEnd, TitleToLessonAndBack) {
+  testutil::Sandbox box;
+  const std::string script =
+      "click 125 360 left\n"    // NAUKA
+      "shot menu.png\n"
+      "click 75 55 left\n"      // WSTĘP
+      "shot page1.png\n"
+      "click 180 240 right\n"   // the tuner's balloon
+      "shot balloon.png\n"
+      "key Esc\n"
+      "click 400 69 left\n"     // the link on "kineskop"
+      "shot help.png\n"
+      "key Esc\n"
+      "key PgDn\n"
+      "shot page2.png\n"
+      "key PgUp\n"              // back to the start of the section: page 1
+      "shot back.png\n"
+      "click 35 455 left\n"     // MENU: the learning menu with its text title
+      "shot menu2.png\n"
+      "click 565 55 left\n"     // MENU: the title screen
+      "shot title.png\n"
+      "key Esc\n";
+  const testutil::RunResult r = box.Run("TVTUTOR", {"/Q"}, script);
+  EXPECT_EQ(r.status, 0) << r.out;
+  for (const char* name : {"menu", "page1", "balloon", "help", "page2", "back", "menu2"}) {
+    SCOPED_TRACE(name);
+    testutil::ExpectMatchesGolden(box.Path(std::string(name) + ".png"),
+                                  std::string("lesson_") + name + ".png");
+  }
+}
+
+}  // namespace

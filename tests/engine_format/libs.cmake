@@ -1,0 +1,1 @@
+target_link_libraries(test_engine_format PRIVATE tvt_core)
