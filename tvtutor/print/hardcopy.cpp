@@ -112,7 +112,8 @@ void PrintEightPin(int mode, int passes) {
   if (mode >= 0 && mode <= 7) {
     g = Esc("*") + static_cast<char>(mode);
   } else if (mode >= -4 && mode <= -1) {
-    g = Esc(std::string_view("KLYZ" + (-mode - 1), 1));
+    constexpr char kLetters[] = "KLYZ";  // modes -1..-4
+    g = Esc(std::string(1, kLetters[-mode - 1]));
   } else {
     return;
   }
