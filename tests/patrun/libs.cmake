@@ -1,0 +1,2 @@
+target_link_libraries(test_patrun PRIVATE patrun_core)
+add_dependencies(test_patrun package_data patrun pattern2)

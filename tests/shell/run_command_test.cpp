@@ -1,0 +1,96 @@
+// RunCommand: the interpreter's line, what the shell receives, the child's PATH, the wait
+// and the last run error.
+#include "tvtutor/shell/run_command.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test runs in a scratch directory that is the current directory.
+class RunCommandTest : public ::testing::Test {
+ protected:
+  RunCommandTest() : shell_("TVT_SHELL", std::nullopt) {
+    char tmpl[] = "/tmp/tvt-run-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+    tvt::ResetCommands();
+  }
+  ~RunCommandTest() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+
+  void Script(const std::string& name, const std::string& body) {
+    std::ofstream(dir_ / name) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(dir_ / name, fs::perms::owner_all);
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream f(dir_ / name);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+
+  platform::ScopedSetting shell_;
+  fs::path dir_, old_;
+};
+
+TEST_F(RunCommandTest, LineGoesToTheInterpreterAsGiven) {
+  // A stand-in interpreter that writes down its arguments, one per line.
+  Script("interp", "printf '%s\\n' \"$@\" > args");
+  platform::ScopedSetting shell("TVT_SHELL", (dir_ / "interp").string());
+  const std::string longName(300, 'x');
+  struct Case { std::string program, parameters, line; };
+  const Case cases[] = {
+      {"PATRUN " TVT_LAUNCH_WORD, "", "PATRUN " TVT_LAUNCH_WORD " "},
+      {"", "", " "},
+      {"PCXSHOW A.PCX", "B", "PCXSHOW A.PCX B"},
+      {longName, "p", longName.substr(0, 255) + " p"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program.substr(0, 20));
+    tvt::RunCommand(c.program, c.parameters);
+    EXPECT_EQ(tvt::Commands().commandLine, "/C " + c.line);
+    EXPECT_EQ(Read("args"), "-c\n" + c.line + "\n");
+    EXPECT_EQ(tvt::Commands().lastRunError, 0);
+  }
+}
+
+TEST_F(RunCommandTest, ChildFindsTheCurrentDirectoryFirstAndIsWaitedFor) {
+  // `cat` also exists on the system PATH; ours must win. It ends after a pause, so the
+  // mark is there only if RunCommand waited.
+  Script("cat", "sleep 0.2; echo \"ours $*\" > mark");
+  Script("PATRUN", "echo \"[$*]\" > args");
+  const char* before = getenv("PATH");
+  const std::string parentPath = before ? before : "";
+  tvt::RunCommand("cat", "");
+  EXPECT_EQ(Read("mark"), "ours \n");
+  tvt::RunCommand("PATRUN " TVT_LAUNCH_WORD, "");
+  EXPECT_EQ(Read("args"), "[" TVT_LAUNCH_WORD "]\n");
+  const char* after = getenv("PATH");
+  EXPECT_EQ(after ? after : "", parentPath) << "the parent's PATH must stay as it was";
+}
+
+TEST_F(RunCommandTest, FailedStartKeepsTheErrorUntilTheNextRun) {
+  {
+    platform::ScopedSetting shell("TVT_SHELL", (dir_ / "no-such-shell").string());
+    tvt::RunCommand("echo x > mark", "");
+    EXPECT_EQ(tvt::Commands().lastRunError, ENOENT);
+    EXPECT_FALSE(fs::exists(dir_ / "mark"));
+  }
+  tvt::RunCommand("echo x > mark", "");
+  EXPECT_EQ(tvt::Commands().lastRunError, 0);
+  EXPECT_EQ(Read("mark"), "x\n");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// RunCommand on Linux: posix_spawn of the shell with a PATH that starts at the current
+// directory, then a wait for it that ignores interruptions.
+#include "tvtutor/shell/run_command.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/settings.h"
+
+extern char** environ;
+
+namespace tvt {
+namespace {
+
+constexpr size_t kMaxText = 255;
+constexpr const char* kDefaultShell = "/bin/sh";
+
+CommandState g_commands;
+
+std::string_view Cut(std::string_view text) { return text.substr(0, kMaxText); }
+
+std::string CurrentDirectory() {
+  std::vector<char> buf(4096);
+  for (;;) {
+    if (getcwd(buf.data(), buf.size())) return buf.data();
+    if (errno != ERANGE || buf.size() > (1u << 20)) return ".";
+    buf.resize(buf.size() * 2);
+  }
+}
+
+// The parent's environment with PATH replaced by "CWD:PATH" (or "CWD" when there is none).
+std::vector<std::string> ChildEnvironment() {
+  std::vector<std::string> env;
+  std::string path = "PATH=" + CurrentDirectory();
+  for (char** e = environ; e && *e; ++e) {
+    if (std::strncmp(*e, "PATH=", 5) == 0) {
+      path += ':';
+      path += *e + 5;
+    } else {
+      env.emplace_back(*e);
+    }
+  }
+  env.push_back(std::move(path));
+  return env;
+}
+
+}  // namespace
+
+CommandState& Commands() { return g_commands; }
+void ResetCommands() { g_commands = CommandState{}; }
+
+void RunCommand(std::string_view program, std::string_view parameters) {
+  CommandState& c = g_commands;
+  c.lastRunError = 0;
+  const std::string line = std::string(Cut(program)) + " " + std::string(Cut(parameters));
+  c.commandLine = "/C " + line;
+
+  const std::string shell = platform::SettingOr("TVT_SHELL", kDefaultShell);
+  std::vector<std::string> env = ChildEnvironment();
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string arg0 = shell, dashC = "-c", arg2 = line;
+  char* argv[] = {arg0.data(), dashC.data(), arg2.data(), nullptr};
+
+  // As system() does: the child gets the terminal's Ctrl+C, the waiting parent does not.
+  struct sigaction ignore {}, oldInt {}, oldQuit {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &oldInt);
+  sigaction(SIGQUIT, &ignore, &oldQuit);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+
+  std::fflush(nullptr);
+  pid_t pid = 0;
+  const int err = posix_spawnp(&pid, shell.c_str(), nullptr, &attr, argv, envp.data());
+  posix_spawnattr_destroy(&attr);
+  if (err != 0) {
+    c.lastRunError = static_cast<uint16_t>(err);
+  } else {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGQUIT, &oldQuit, nullptr);
+}
+
+}  // namespace tvt

@@ -1,0 +1,30 @@
+// Starting another program through the command interpreter, shared by TVTUTOR and PATRUN.
+//
+// RunCommand(program, parameters) builds the interpreter's command line "/C " + program +
+// " " + parameters (kept in CommandState::commandLine), hands program + " " + parameters
+// to the system shell (`/bin/sh -c LINE`, or the interpreter named by TVT_SHELL, called
+// the same way) and waits until it ends. The line goes to the shell exactly as given:
+// nothing is added to it, so a script that starts a companion program writes the launch
+// word itself. The child looks for programs in the current directory first (PATH has the
+// current directory in front, for the child only). Nothing is reported: when the
+// interpreter cannot be started, CommandState::lastRunError gets the system's error code;
+// the exit code of the child is not read. The screen is not touched.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tvt {
+
+struct CommandState {
+  uint16_t lastRunError = 0;   // 0, or the error code of a start that failed
+  std::string commandLine;     // the last interpreter line, "/C " + program + " " + parameters
+};
+
+CommandState& Commands();
+void ResetCommands();
+
+// Each text is cut to 255 characters, as the program's strings hold no more.
+void RunCommand(std::string_view program, std::string_view parameters);
+
+}  // namespace tvt
