@@ -6,13 +6,11 @@
 #pragma once
 #include <string_view>
 
+#include "tvtutor/shell/run_command.h"
 #include "tvtutor/toolkit/sound.h"
 #include "tvtutor/toolkit/widgets.h"
 
 namespace tvt {
-
-// Type 8 starts the external driver through the command interpreter (shell).
-void RunCommand(std::string_view program, std::string_view parameters);
 
 // What the hand-offs of types 7 and 8 call; a test replaces them and ResetHardcopy puts
 // them back.
