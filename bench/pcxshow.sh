@@ -49,7 +49,8 @@ time_us() {  # command... -> mean microseconds per run
 }
 printf '%-12s %14s %14s %8s\n' file "PCXSHOW us" "convert us" ratio
 for f in VGA16.PCX VGA256.PCX; do
-  a=$(time_us env TVT_VIDEO=headless TVT_INPUT=key.txt "$BUILD/package/PCXSHOW" "$f" "$WORD")
+  # The settings go in the environment beforehand, so that both sides are one exec a run.
+  a=$(export TVT_VIDEO=headless TVT_INPUT=key.txt; time_us "$BUILD/package/PCXSHOW" "$f" "$WORD")
   b=$(time_us "$CONVERT" "$f" rgb:/dev/null)
   printf '%-12s %14s %14s %7sx\n' "$f" "$a" "$b" "$(awk "BEGIN{printf \"%.1f\", $b/$a}")"
 done

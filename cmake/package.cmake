@@ -6,6 +6,11 @@ set_property(GLOBAL PROPERTY TVT_PACKAGE_DEPS "")
 
 # tvt_package_program(<target> <NAME>): copy the program to build/package/NAME.
 function(tvt_package_program target name)
+  # The C++ runtime linked in: a program then starts without resolving libstdc++'s symbols
+  # (most of a short headless run's start-up). SDL stays a run-time load of the backend.
+  if(NOT TVT_FUZZ)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${TVT_PACKAGE_DIR}/${name}
     VERBATIM)

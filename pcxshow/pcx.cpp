@@ -2,6 +2,7 @@
 #include "pcxshow/pcx.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pcx {
 
@@ -137,6 +138,18 @@ void ApplyPalette(const Picture& pic, platform::Screen& s) {
   }
 }
 
+namespace {
+// A byte of one plane spread over eight pixels: pixel j (leftmost first, byte j of the
+// little-endian word) gets bit 7 - j.
+constexpr std::array<uint64_t, 256> MakeSpread() {
+  std::array<uint64_t, 256> t{};
+  for (int b = 0; b < 256; ++b)
+    for (int j = 0; j < 8; ++j) t[b] |= static_cast<uint64_t>((b >> (7 - j)) & 1) << (8 * j);
+  return t;
+}
+constexpr std::array<uint64_t, 256> kSpread = MakeSpread();
+}  // namespace
+
 void DrawRow(const Picture& pic, const uint8_t* row, int y, platform::Screen& s) {
   const Header& h = pic.header;
   if (y < 0 || y >= s.height) return;
@@ -158,6 +171,20 @@ void DrawRow(const Picture& pic, const uint8_t* row, int y, platform::Screen& s)
   }
   const int planes = h.planes;
   const int n = std::min(bytes * q, s.width);
+  if (bits == 1) {  // planar: eight pixels a byte column, one table look-up a plane
+    for (int k = 0; k * 8 < n; ++k) {
+      uint64_t v = 0;
+      for (int p = 0; p < planes; ++p) {
+        uint8_t b = row[static_cast<size_t>(p) * h.bytesPerLine + k];
+        if (k == bytes - 1) b &= lastMask;
+        v |= kSpread[b] << p;
+      }
+      uint8_t px[8];
+      for (int j = 0; j < 8; ++j) px[j] = static_cast<uint8_t>(v >> (8 * j));
+      std::copy_n(px, std::min(8, n - k * 8), out + k * 8);
+    }
+    return;
+  }
   for (int x = 0; x < n; ++x) {
     const int k = x / q;
     const int shift = 8 - bits * (x % q + 1);

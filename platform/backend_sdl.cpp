@@ -15,6 +15,7 @@
 // letters included, is honoured) and get their US scan code; keys without a character,
 // Ctrl and left-Alt combinations come from the key events through kSpecialKeys.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <ctime>
 #include <thread>
+#include <type_traits>
 
 #include "platform/backend.h"
 #include "platform/keys.h"
@@ -31,6 +33,88 @@
 
 namespace platform {
 namespace {
+
+// SDL is loaded when the first program asks for this backend (dlopen), so that programs
+// run headless — the tests, the benchmarks — start without loading SDL and the dozens of
+// libraries behind it. Without the library every call is a harmless stand-in and no
+// window can be opened.
+#define TVT_SDL_FUNCTIONS(X) \
+  X(CloseAudioDevice) \
+  X(CreateRenderer) \
+  X(CreateTexture) \
+  X(CreateWindow) \
+  X(DestroyRenderer) \
+  X(DestroyTexture) \
+  X(DestroyWindow) \
+  X(GetDisplayUsableBounds) \
+  X(GetError) \
+  X(GetRendererOutputSize) \
+  X(GetWindowFlags) \
+  X(GetWindowSize) \
+  X(InitSubSystem) \
+  X(OpenAudioDevice) \
+  X(PauseAudioDevice) \
+  X(PollEvent) \
+  X(Quit) \
+  X(QuitSubSystem) \
+  X(RenderClear) \
+  X(RenderCopy) \
+  X(RenderPresent) \
+  X(SetHint) \
+  X(SetRenderDrawColor) \
+  X(SetWindowFullscreen) \
+  X(SetWindowMinimumSize) \
+  X(ShowCursor) \
+  X(StartTextInput) \
+  X(UpdateTexture) \
+  X(WaitEventTimeout) \
+  X(WarpMouseInWindow) \
+  X(WasInit)
+
+template <typename F>
+struct Stand;
+template <typename R, typename... A>
+struct Stand<R (*)(A...)> {
+  static R Call(A...) {
+    if constexpr (std::is_same_v<R, const char*>)
+      return "the SDL library could not be loaded";
+    else if constexpr (!std::is_void_v<R>)
+      return R{};
+  }
+};
+
+struct SdlApi {
+  bool loaded = false;
+#define X(name) decltype(&::SDL_##name) name = &Stand<decltype(&::SDL_##name)>::Call;
+  TVT_SDL_FUNCTIONS(X)
+#undef X
+};
+
+SdlApi& Api() {
+  static SdlApi api;
+  return api;
+}
+
+bool LoadSdl() {
+  SdlApi& api = Api();
+  if (api.loaded) return true;
+  void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!lib) lib = dlopen("libSDL2.so", RTLD_NOW | RTLD_LOCAL);
+  if (!lib) return false;
+  SdlApi loaded;
+  bool all = true;
+#define X(name)                                                            \
+  if (void* f = dlsym(lib, "SDL_" #name))                                  \
+    loaded.name = reinterpret_cast<decltype(&::SDL_##name)>(f);           \
+  else                                                                     \
+    all = false;
+  TVT_SDL_FUNCTIONS(X)
+#undef X
+  if (!all) return false;
+  loaded.loaded = true;
+  api = loaded;
+  return true;
+}
 
 // Codes of a key alone, with Shift, with Ctrl and with Alt (0: the combination gives
 // nothing).
@@ -157,44 +241,45 @@ class Sdl final : public Backend {
 
   bool OpenWindow(const Screen& s) override {
     if (window_) return true;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "%s: no display: %s\n", ProgramName().c_str(), SDL_GetError());
+    if (!Api().loaded) return false;
+    Api().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    Api().SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (Api().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "%s: no display: %s\n", ProgramName().c_str(), Api().GetError());
       return false;
     }
     int scale = static_cast<int>(SettingInt("TVT_SCALE", 0));
     if (scale <= 0) scale = FittingScale();
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (SettingOr("TVT_FULLSCREEN", "0") == "1") flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = Api().CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                640 * scale, 480 * scale, flags);
     if (window_) {
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      renderer_ = Api().CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+      if (!renderer_) renderer_ = Api().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!window_ || !renderer_) {
-      std::fprintf(stderr, "%s: cannot open a window: %s\n", ProgramName().c_str(), SDL_GetError());
+      std::fprintf(stderr, "%s: cannot open a window: %s\n", ProgramName().c_str(), Api().GetError());
       CloseWindow();
       return false;
     }
-    SDL_SetWindowMinimumSize(window_, 320, 240);
-    SDL_ShowCursor(SDL_DISABLE);
-    SDL_StartTextInput();
+    Api().SetWindowMinimumSize(window_, 320, 240);
+    Api().ShowCursor(SDL_DISABLE);
+    Api().StartTextInput();
     input::SetPointerInside(false);
     (void)s;
     return true;
   }
 
   void CloseWindow() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (texture_) Api().DestroyTexture(texture_);
+    if (renderer_) Api().DestroyRenderer(renderer_);
+    if (window_) Api().DestroyWindow(window_);
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
     texW_ = texH_ = 0;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (Api().WasInit(SDL_INIT_VIDEO)) Api().QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool HasWindow() override { return renderer_ != nullptr; }
@@ -202,18 +287,18 @@ class Sdl final : public Backend {
   void Present(const uint32_t* rgb, int w, int h) override {
     if (!renderer_) return;
     if (!texture_ || texW_ != w || texH_ != h) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+      if (texture_) Api().DestroyTexture(texture_);
+      texture_ = Api().CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
       if (!texture_) return;
       texW_ = w;
       texH_ = h;
     }
-    SDL_UpdateTexture(texture_, nullptr, rgb, w * 4);
+    Api().UpdateTexture(texture_, nullptr, rgb, w * 4);
     SDL_Rect dest = Destination();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
-    SDL_RenderPresent(renderer_);
+    Api().SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    Api().RenderClear(renderer_);
+    Api().RenderCopy(renderer_, texture_, nullptr, &dest);
+    Api().RenderPresent(renderer_);
   }
 
   void Poll(Look) override { Pump(); }
@@ -226,7 +311,7 @@ class Sdl final : public Backend {
       return;
     }
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(timeoutMs))) {
+    if (Api().WaitEventTimeout(&e, static_cast<int>(timeoutMs))) {
       Handle(e);
       Pump();
     }
@@ -250,7 +335,7 @@ class Sdl final : public Backend {
     float ratio = OutputRatio();
     int wx = static_cast<int>((d.x + (x + 0.5) * d.w / texW_) / ratio);
     int wy = static_cast<int>((d.y + (y + 0.5) * d.h / texH_) / ratio);
-    SDL_WarpMouseInWindow(window_, wx, wy);
+    Api().WarpMouseInWindow(window_, wx, wy);
   }
 
   void Tone(unsigned hz) override {
@@ -268,17 +353,17 @@ class Sdl final : public Backend {
 
   void Finish() override {
     if (speaker_.device) {
-      SDL_CloseAudioDevice(speaker_.device);
+      Api().CloseAudioDevice(speaker_.device);
       speaker_.device = 0;
     }
     CloseWindow();
-    if (SDL_WasInit(0)) SDL_Quit();
+    if (Api().WasInit(0)) Api().Quit();
   }
 
  private:
   int FittingScale() {
     SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 2;
+    if (Api().GetDisplayUsableBounds(0, &r) != 0) return 2;
     // Room for the window's title bar.
     int s = std::min(r.w / 640, (r.h - 40) / 480);
     return std::max(s, 1);
@@ -286,15 +371,15 @@ class Sdl final : public Backend {
 
   float OutputRatio() {
     int ww = 1, wh = 1, ow = 1, oh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    Api().GetWindowSize(window_, &ww, &wh);
+    Api().GetRendererOutputSize(renderer_, &ow, &oh);
     return ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
   }
 
   // The 4:3 picture inside the window's drawable area.
   SDL_Rect Destination() {
     int ow = 640, oh = 480;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (renderer_) Api().GetRendererOutputSize(renderer_, &ow, &oh);
     int fw = ow, fh = ow * 3 / 4;
     if (fh > oh) {
       fh = oh;
@@ -313,7 +398,7 @@ class Sdl final : public Backend {
   bool Audio() {
     if (audioOff_ || speaker_.failed) return false;
     if (speaker_.device) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (Api().InitSubSystem(SDL_INIT_AUDIO) != 0) {
       speaker_.failed = true;
       return false;
     }
@@ -324,19 +409,19 @@ class Sdl final : public Backend {
     want.samples = 512;
     want.callback = FillAudio;
     want.userdata = &speaker_;
-    speaker_.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    speaker_.device = Api().OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!speaker_.device) {
       speaker_.failed = true;
       return false;
     }
-    SDL_PauseAudioDevice(speaker_.device, 0);
+    Api().PauseAudioDevice(speaker_.device, 0);
     return true;
   }
 
   void Pump() {
     if (!window_) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e);
+    while (Api().PollEvent(&e)) Handle(e);
   }
 
   // Window coordinates to pixels of the current mode.
@@ -361,8 +446,8 @@ class Sdl final : public Backend {
   }
 
   void ToggleFullScreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    bool full = Api().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Api().SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     input::Invalidate();
   }
 
@@ -468,6 +553,9 @@ class Sdl final : public Backend {
 
 }  // namespace
 
-Backend* MakeSdlBackend() { return new Sdl(); }
+Backend* MakeSdlBackend() {
+  if (!LoadSdl()) std::fprintf(stderr, "%s: the SDL library (libSDL2-2.0.so.0) cannot be loaded\n", ProgramName().c_str());
+  return new Sdl();
+}
 
 }  // namespace platform
