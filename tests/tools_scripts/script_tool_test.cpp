@@ -75,6 +75,7 @@ TEST(ScriptTool, AnyFileDecompilesToTheSameBytes) {
       "[0012",
       std::string("\0", 1) + "a" + std::string("\0\x32\0\x32", 4) + "b   c " ,  // runs of 50+50, literal blanks
       std::string("\0\x05", 2) + "   x" + std::string("\0", 1),    // a run, a literal run, a lone 0x00 at the end
+      std::string("\0", 1) + "end" + std::string("\0\x2A", 2),   // a run at the end of the line
       std::string("\0", 1) + "\x60link\x60 ~mark~ \\ $LAUNCHWORD " + std::string(engine::LaunchWord),
       "\x03" "1,2#3",  // '#' in values
       "\x1F" " 3 ",    // RUN_PROGRAM with blanks around its text
