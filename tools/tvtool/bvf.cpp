@@ -28,7 +28,7 @@ struct FlagStream {
   void Bit(unsigned b) {
     if (b) out[word + (used < 8 ? 1 : 0)] |= uint8_t(1u << (7 - used % 8));
     if (++used == 16) {
-      // The reader fetches the next word right away, so it must exist even at the end.
+      // The reader fetches the next word right away, before this item's byte.
       word = out.size();
       out.push_back(0);
       out.push_back(0);
@@ -98,8 +98,8 @@ bool UnpackGlyph(std::span<const uint8_t> packed, size_t size, std::vector<uint8
   if (!r.Has(2)) return size == 0;
   unsigned flags = r.U16();
   int left = 16;
-  // A flag word that would lie past the end is only an error if a bit of it is needed:
-  // when the 16th bit of a word is the last one used, nothing follows it.
+  // The next flag word is read as soon as the 16th bit of a word has been taken. Every
+  // item ends with a byte, so a stream that cannot supply that word is cut short.
   bool flagsMissing = false;
   auto bit = [&](unsigned& b) {
     if (flagsMissing) return false;
@@ -109,7 +109,7 @@ bool UnpackGlyph(std::span<const uint8_t> packed, size_t size, std::vector<uint8
       if (r.Has(2)) flags = r.U16(); else flagsMissing = true;
       left = 16;
     }
-    return true;
+    return !flagsMissing;
   };
   while (out.size() < size) {
     unsigned kind;
@@ -209,13 +209,14 @@ std::string FormatBvf(const BvfFont& font) {
   std::string s = "; bitmap font\n";
   s += "description " + mazovia::FromMazovia(font.description) + "\n";
   s += "cell " + std::to_string(font.cellWidth) + " " + std::to_string(font.cellHeight) + "\n";
+  if (font.spare != 0) s += "spare " + std::to_string(font.spare) + "\n";
   for (int code = 0; code < 256; ++code) {
     const auto& g = font.glyphs[code];
     if (!g) continue;
     char head[32];
     std::snprintf(head, sizeof head, "\nglyph 0x%02X", code);
     s += head;
-    if (code > 0x20 && code != 0x7F) {
+    if (code > 0x20 && code != 0x7F && code != 0xFF) {
       std::string shown = mazovia::FromMazovia(std::string(1, char(code)));
       s += " " + shown;
     }
@@ -229,6 +230,137 @@ std::string FormatBvf(const BvfFont& font) {
     }
   }
   return s;
+}
+
+namespace {
+bool ParseInt(std::string_view s, int lo, int hi, int& out) {
+  if (s.empty() || s.size() > 6) return false;
+  int v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+bool ParseBvfText(std::string_view text, Diag& diag, BvfFont& font) {
+  font = BvfFont{};
+  bool haveCell = false;
+  int code = -1;  // the glyph whose rows are being read
+  int row = 0;
+  int glyphLine = 0;
+  std::vector<uint8_t> bits;
+  auto finishGlyph = [&](int lineNo) {
+    if (code < 0) return true;
+    if (row != font.cellHeight) {
+      diag.Error(lineNo ? lineNo : glyphLine, "glyph " + std::to_string(code) + " has " +
+                                                  std::to_string(row) + " rows, not " +
+                                                  std::to_string(font.cellHeight));
+      return false;
+    }
+    font.glyphs[size_t(code)] = bits;
+    code = -1;
+    return true;
+  };
+  int lineNo = 0;
+  std::vector<std::string_view> lines = SplitLines(text);
+  for (std::string_view line : lines) {
+    ++lineNo;
+    if (code >= 0 && row < font.cellHeight && !line.empty() && (line[0] == '#' || line[0] == '.')) {
+      if (int(line.size()) != font.cellWidth) {
+        diag.Error(lineNo, "a glyph row has " + std::to_string(font.cellWidth) +
+                               " characters, not " + std::to_string(line.size()));
+        return false;
+      }
+      for (int x = 0; x < font.cellWidth; ++x) {
+        if (line[size_t(x)] == '#') {
+          size_t k = size_t(row) * size_t(font.cellWidth) + size_t(x);
+          bits[k / 8] = uint8_t(bits[k / 8] | 1u << (k % 8));
+        } else if (line[size_t(x)] != '.') {
+          diag.Error(lineNo, std::string("'") + line[size_t(x)] + "' is neither '#' nor '.'");
+          return false;
+        }
+      }
+      ++row;
+      continue;
+    }
+    if (line.empty() || line[0] == ';') continue;
+    std::string_view word = line.substr(0, line.find(' '));
+    std::string_view rest = word.size() < line.size() ? line.substr(word.size() + 1) : "";
+    if (word == "description") {
+      size_t bad = 0;
+      if (!mazovia::FitsMazovia(rest, &bad)) {
+        diag.Error(lineNo, "the description has a character outside Mazovia");
+        return false;
+      }
+      font.description = mazovia::ToMazovia(rest);
+      if (font.description.size() > 255) {
+        diag.Error(lineNo, "the description is longer than 255 bytes");
+        return false;
+      }
+    } else if (word == "cell" || word == "spare") {
+      if (haveCell && word == "cell") {
+        diag.Error(lineNo, "a second cell line");
+        return false;
+      }
+      int w = 0, h = 0;
+      size_t sp = rest.find(' ');
+      if (word == "cell" ? !(sp != std::string_view::npos &&
+                             ParseInt(rest.substr(0, sp), 1, kMaxCell, w) &&
+                             ParseInt(rest.substr(sp + 1), 1, kMaxCell, h))
+                         : !ParseInt(rest, 0, 255, w)) {
+        diag.Error(lineNo, word == "cell" ? "cell takes a width and a height of 1..50"
+                                          : "spare takes a number 0..255");
+        return false;
+      }
+      if (word == "spare") {
+        font.spare = uint8_t(w);
+        continue;
+      }
+      font.cellWidth = w;
+      font.cellHeight = h;
+      haveCell = true;
+    } else if (word == "glyph") {
+      if (!finishGlyph(lineNo)) return false;
+      if (!haveCell) {
+        diag.Error(lineNo, "the cell line must come before the glyphs");
+        return false;
+      }
+      std::string_view num = rest.substr(0, rest.find(' '));
+      int v = -1;
+      if (num.size() == 4 && num[0] == '0' && (num[1] == 'x' || num[1] == 'X')) {
+        auto hex = [](char c) {
+          return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                              : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        };
+        if (hex(num[2]) >= 0 && hex(num[3]) >= 0) v = hex(num[2]) * 16 + hex(num[3]);
+      }
+      if (v < 0) {
+        diag.Error(lineNo, "glyph takes a code 0x00..0xFF");
+        return false;
+      }
+      if (font.glyphs[size_t(v)]) {
+        diag.Error(lineNo, "glyph " + std::string(num) + " again");
+        return false;
+      }
+      code = v;
+      row = 0;
+      glyphLine = lineNo;
+      bits.assign(GlyphBytes(font.cellWidth, font.cellHeight), 0);
+    } else {
+      diag.Error(lineNo, "unknown line '" + std::string(word) + "'");
+      return false;
+    }
+  }
+  if (!finishGlyph(0)) return false;
+  if (!haveCell) {
+    diag.Error(lineNo, "no cell line");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tvtool

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/tvtool/diag.h"
+
 namespace tvtool {
 
 inline constexpr std::string_view kBvfSignature = "RASTROWNIK FONT FILE ";
@@ -51,8 +53,11 @@ bool UnpackGlyph(std::span<const uint8_t> packed, size_t size, std::vector<uint8
 std::vector<uint8_t> EncodeBvf(const BvfFont& font);
 bool DecodeBvf(std::span<const uint8_t> file, BvfFont& font, std::string* error);
 
-// Readable form: a header, then per present glyph "glyph 0xNN <char>" and its art rows
-// of '#' and '.'.
+// Readable form: "description TEXT", "cell W H", "spare N" (when not 0), then per present
+// glyph "glyph 0xNN [the character]" and its H rows of W characters '#' and '.'; lines
+// starting with ';' and anything after " ;" on a glyph line are comments.
 std::string FormatBvf(const BvfFont& font);
+// Reads the readable form back (errors into diag as FILE:LINE: message).
+bool ParseBvfText(std::string_view text, Diag& diag, BvfFont& font);
 
 }  // namespace tvtool

@@ -239,6 +239,12 @@ void AddSegment(Context& c, int x1, int y1, int x2, int y2) {
     c.Error("more than 8000 segments");
     return;
   }
+  for (int v : {x1, y1, x2, y2}) {
+    if (v < -32768 || v > 32767) {  // only a curve's computed points can get here
+      c.Error("a point of the curve lies outside -32768..32767");
+      return;
+    }
+  }
   c.picture.segments.push_back({int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)});
 }
 
@@ -294,8 +300,10 @@ void Curve(Context& c, std::string_view cmd, int cx, int cy, int rx, int ry, int
     n = std::clamp(int(std::lround(len / 6)), 3, 120);
     if (full) n = std::max(n, 12);
   }
-  if (n < 1 || n > 360) {
-    c.Error(std::string(cmd) + ": " + std::to_string(n) + " segments is outside 1..360");
+  const int least = full ? 3 : 1;
+  if (n < least || n > 360) {
+    c.Error(std::string(cmd) + ": " + std::to_string(n) + " segments is outside " +
+            std::to_string(least) + "..360");
     return;
   }
   auto at = [&](int k, int& x, int& y) {
@@ -496,6 +504,7 @@ std::string DecompileCgv(const CgvPicture& p) {
   if (p.isRaw) {
     s += "# a file whose layout the drawing commands cannot hold, byte for byte\n";
     HexLines(s, "raw", p.raw);
+    if (p.raw.empty()) s += "raw\n";
     return s;
   }
   s += "# " + std::to_string(p.segments.size()) + " segments, " + std::to_string(p.points.size()) +

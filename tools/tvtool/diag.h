@@ -58,7 +58,8 @@ struct ByteReader {
   }
 };
 
-// Text sources are split into lines (LF or CR LF); numbered from 1.
+// Text sources are split into lines (LF or CR LF; a leading byte-order mark is skipped);
+// numbered from 1.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 }  // namespace tvtool

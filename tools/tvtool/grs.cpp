@@ -168,8 +168,12 @@ bool ReadGrsSources(const std::string& dir, GrsContent& content,
       infoFile = e.path().string();
       continue;
     }
-    if (name.size() >= 6 && std::isdigit(uint8_t(name[0])) && std::isdigit(uint8_t(name[1])) &&
-        (name[2] == '.' || name[2] == '-')) {
+    if (!(name.size() >= 6 && std::isdigit(uint8_t(name[0])) && std::isdigit(uint8_t(name[1])) &&
+          (name[2] == '.' || name[2] == '-'))) {
+      errors.push_back(e.path().string() + ": not an icon source name (NN-name.txt or info.txt)");
+      continue;
+    }
+    {
       int n = (name[0] - '0') * 10 + (name[1] - '0');
       if (n < 1) {
         errors.push_back(e.path().string() + ": icon numbers start at 1");

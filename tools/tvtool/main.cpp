@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/mazovia.h"
 #include "tools/tvtool/bvf.h"
 #include "tools/tvtool/cgv.h"
 #include "tools/tvtool/diag.h"
@@ -138,15 +139,28 @@ int GrsDump(const Args& a) {
   return 0;
 }
 
+// From a console font (PSF1, gzip or plain) or from the glyph art that bvf dump writes.
 int BvfBuild(const Args& a) {
+  const std::string& path = a.positional[0];
   std::vector<uint8_t> bytes;
-  if (!Load(a.positional[0], bytes)) return kFail;
-  PsfFont psf;
-  std::string why;
-  if (!DecodePsf(bytes, psf, &why)) return Fail(a.positional[0], why);
-  if (psf.height > kMaxCell) return Fail(a.positional[0], "glyphs taller than 50 rows");
-  std::string description = a.Has("--description") ? a.Value("--description") : "";
-  return Save(a.Value("-o"), EncodeBvf(BitmapFontFromPsf(psf, description)));
+  if (!Load(path, bytes)) return kFail;
+  BvfFont font;
+  const bool psf = bytes.size() >= 2 && ((bytes[0] == 0x1F && bytes[1] == 0x8B) ||
+                                         (bytes[0] == 0x36 && bytes[1] == 0x04));
+  if (psf) {
+    PsfFont console;
+    std::string why;
+    if (!DecodePsf(bytes, console, &why)) return Fail(path, why);
+    if (console.height > kMaxCell) return Fail(path, "glyphs taller than 50 rows");
+    font = BitmapFontFromPsf(console, "");
+  } else {
+    Diag diag(path);
+    if (!ParseBvfText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                      diag, font))
+      return Report(diag.messages);
+  }
+  if (a.Has("--description")) font.description = mazovia::ToMazovia(a.Value("--description"));
+  return Save(a.Value("-o"), EncodeBvf(font));
 }
 
 int BvfDump(const Args& a) {
@@ -306,8 +320,9 @@ constexpr Command kCommands[] = {
     {"grs build", "DIR -o TV.GRS", "icon file from 32x32 icon art and the 33x33 InfoPicture",
      kOut, 1, GrsBuild},
     {"grs dump", "TV.GRS -o DIR", "icon file back to its sources", kOutDir, 1, GrsDump},
-    {"bvf build", "FONT.psf[.gz] -o EXTFONT1.BVF",
-     "bitmap font from a PSF1 console font, at the Mazovia codes", kBvfBuild, 1, BvfBuild},
+    {"bvf build", "FONT.psf[.gz]|FONT.txt -o EXTFONT1.BVF",
+     "bitmap font from a console font (at the Mazovia codes) or from glyph art", kBvfBuild, 1,
+     BvfBuild},
     {"bvf dump", "EXTFONT1.BVF [-o FILE]", "bitmap font as glyph art", kOutText, 1, BvfDump},
     {"cgv build", "PICTURE.cgvs -o PICTURE.CGV", "compile a vector picture source", kOut, 1,
      CgvBuild},

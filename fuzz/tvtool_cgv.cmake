@@ -1,0 +1,1 @@
+target_link_libraries(fuzz_tvtool_cgv PRIVATE tvtool_lib)

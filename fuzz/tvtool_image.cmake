@@ -1,0 +1,1 @@
+target_link_libraries(fuzz_tvtool_image PRIVATE tvtool_lib)
