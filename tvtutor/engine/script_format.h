@@ -148,7 +148,9 @@ static_assert(UnscrambleByte(ScrambleByte(LineTerminator, 0), 0) == LineTerminat
 struct ScriptStore {
   std::vector<std::string> ScriptLines;  // line n of the script is ScriptLines[n - 1]
   uint16_t ScriptLineCount = 0;          // 0: no script loaded
-  std::array<uint16_t, MaxPage + 1> PageTable{};  // [page] = its first line, 0 = no label
+  // [page] = its first line, 0 = no label. A label that ends the file points one past
+  // the last line: a page runs to its END_OF_PAGE or to ScriptLineCount, never beyond.
+  std::array<uint16_t, MaxPage + 1> PageTable{};
   uint16_t SectionCount = 0;
   std::vector<uint16_t> SectionTable;
   uint16_t LabelCount = 0;
