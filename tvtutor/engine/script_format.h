@@ -166,6 +166,11 @@ enum class ScriptStatus : uint8_t {
   Damaged,       // "Plik jest uszkodzony.": a short head, no line, or data outside the format
 };
 
+// The loader's message for a status other than Ok (Mazovia); a file that cannot be opened
+// has its own, MissingScriptMessage. Each is shown titled with the file name.
+std::string_view ScriptStatusMessage(ScriptStatus status);
+std::string_view MissingScriptMessage();
+
 // Fills `store` from the bytes of a whole file. On any status but Ok the store is empty
 // (ScriptLineCount 0). Beyond the plain format, a label that is not a number 1..1000, a
 // SectionCount above 1000 and more than 10000 lines make the file Damaged.
