@@ -39,11 +39,16 @@ page 2
   SPECIAL 3
   MOVE_PEN 24, 380
   PLAIN_TEXT Napis pismem wektorowym
+  SPECIAL 4
+  MOVE_PEN 360, 380
+  PLAIN_TEXT i gotyckim
   CALC_A 1
   SPECIAL 5
+  # Polish letters built from marks on and off, a beep and three tones.
   SPECIAL 6
   SPECIAL 7
   SPECIAL 1
+  SPECIAL 2
   END_OF_PAGE
 
 section 3

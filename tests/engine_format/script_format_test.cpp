@@ -116,6 +116,8 @@ TEST(ScriptDecoder, RejectedFiles) {
       {"10001 lines", File(tooMany), ScriptStatus::Damaged},
       {"10000 lines", File(std::vector<Plain>(10000, Plain{kEnd})), ScriptStatus::Ok},
   };
+  EXPECT_EQ(engine::ScriptStatusMessage(ScriptStatus::BadSignature), MZ("Wadliwa składnia pliku."));
+  EXPECT_EQ(engine::ScriptStatusMessage(ScriptStatus::Damaged), MZ("Plik jest uszkodzony."));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptStore s;

@@ -140,6 +140,7 @@ TEST(Cgv, MalformedSources) {
       {"polyline 1 2 3\n", "t.cgvs:1: polyline takes at least 2 points as pairs of numbers, not 3 numbers"},
       {"circle 0 0 0\n", "t.cgvs:1: circle: the radius must be positive"},
       {"circle 0 0 5 2\n", "t.cgvs:1: circle: 2 segments is outside 3..360"},
+      {"circle 32000 0 1000\n", "t.cgvs:1: a point of the curve lies outside -32768..32767"},
       {"line 0 0 1 1\nhotarea 0 0 9 9 \"1234567890123456789012345\"\n",
        "t.cgvs:2: balloon line 1 has 25 characters, at most 24"},
       {"hotarea 0 0 9 9 \"ok\" \"€uro\"\n", "t.cgvs:1: character U+20AC is not in the Mazovia code page"},

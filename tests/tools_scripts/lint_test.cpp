@@ -42,7 +42,11 @@ TEST(Lint, Scripts) {
        "section 1\nMOVE_PEN 24, 20\nTEXT Ala\nGOTO_PAGE 2\nEND_OF_PAGE\npage 2\n"
        "SET_VARIABLE 1=1\nEND_OF_PAGE\n",
        {}},
-      {"a line over 255 bytes", L, "page 1\nline \\x02" + std::string(255, 'a') + "\nEND_OF_PAGE\n",
+      {"a line over 255 bytes", L, "page 1\nline \\x051" + [] {
+         std::string sum;
+         for (int k = 0; k < 127; ++k) sum += "+0";
+         return sum;
+       }() + "\nEND_OF_PAGE\n",
        {"t:2: the line is 256 bytes long; at most 255 are read"}},
       {"a label outside 1..1000", L, "line [1001\nEND_OF_PAGE\n",
        {"t: the script has no page label", "t:1: the label '[1001' is not a page number 1..1000"}},
@@ -82,6 +86,16 @@ TEST(Lint, Scripts) {
        "LOAD_REGISTERS\nMOVE_PEN %C, %D\nTEXT y\nEND_OF_PAGE\n",
        {"t:5: the text line at y 420 runs below row 429",
         "t:10: the text line at y 434 runs below row 429"}},
+      {"PLAIN_TEXT in the 8x8 font at size 2, then in a stroked font", L,
+       "page 1\nMOVE_PEN 600, 0\nPLAIN_TEXT abcde\nCALC_A 2\nSPECIAL 5\nPLAIN_TEXT ab\n"
+       "PLAIN_TEXT abc\nSPECIAL 3\nPLAIN_TEXT abcdefgh\nEND_OF_PAGE\n",
+       {"t:7: the text runs past the right edge: 3 characters of 16 pixels from x 600 end at x 647"}},
+      {"programs that want the launch word", L,
+       "page 1\nRUN_PROGRAM PATRUN $LAUNCHWORD\nRUN_PROGRAM patrun.exe\n"
+       "RUN_PROGRAM PCXSHOW $LAUNCHWORD A.PCX\nRUN_PROGRAM PCXSHOW A.PCX $LAUNCHWORD\n"
+       "RUN_PROGRAM EDIT A.TXT\nEND_OF_PAGE\n",
+       {"t:3: PATRUN starts only with $LAUNCHWORD as its first parameter",
+        "t:4: PCXSHOW starts only with $LAUNCHWORD as its second parameter, after the picture"}},
       {"a pen the linter cannot know", L,
        "page 1\nMOVE_PEN 0, %A*1000\nTEXT x\nEND_OF_PAGE\n", {}},
       {"test commands in a lesson", L, "page 1\nANSWER 1\nQUESTION_COUNT 3\nEND_OF_PAGE\n",
@@ -107,6 +121,10 @@ TEST(Lint, Scripts) {
            std::string(62, 'x') + "\nCORRECT_ANSWER 1\nANSWER_BUTTONS\nEND_OF_PAGE\n",
        {"t:7: answer 1 has more than four lines and runs into answer 2",
         "t:9: the text line runs past the right edge: 62 characters from x 150 end at x 645"}},
+      {"QUESTION_COUNT after page 1", T,
+       Question(1, 2, 1) + "page 2\nQUESTION_COUNT 4\n" + Question(2, 2, 1).substr(7),
+       {"t:12: QUESTION_COUNT counts only from the time its page is asked; a test asks page 1 "
+        "first, so it belongs there"}},
       {"sections of a test", T, "section 1\n" + Question(1, 2, 1).substr(7),
        {"t: a test has no sections"}},
       {"the section table", L, "sections 4, 2\npage 2\nEND_OF_PAGE\n",

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "platform/mazovia.h"
 #include "tvtutor/engine/script_format.h"
@@ -33,6 +35,7 @@ std::vector<std::string> ContentScripts() {
 TEST(ScriptTool, ContentRoundTrips) {
   const std::vector<std::string> files = ContentScripts();
   ASSERT_GE(files.size(), 2u);
+  std::set<uint8_t> used;  // the samples together use every command
   for (const std::string& path : files) {
     SCOPED_TRACE(path);
     std::string text;
@@ -60,7 +63,9 @@ TEST(ScriptTool, ContentRoundTrips) {
     const ScriptFile back = Compile(source, again);
     ASSERT_TRUE(again.Ok()) << again.First() << "\n" << source;
     EXPECT_EQ(tvtool::EncodeScript(back), bytes);
+    for (const std::string& l : commands) used.insert(uint8_t(l[0]));
   }
+  for (const engine::CommandInfo& c : engine::ScriptCommands) EXPECT_TRUE(used.count(c.code)) << c.name;
 }
 
 // A file no author would write: every odd thing the format allows comes back byte for byte.
@@ -75,6 +80,7 @@ TEST(ScriptTool, AnyFileDecompilesToTheSameBytes) {
       "[0012",
       std::string("\0", 1) + "a" + std::string("\0\x32\0\x32", 4) + "b   c " ,  // runs of 50+50, literal blanks
       std::string("\0\x05", 2) + "   x" + std::string("\0", 1),    // a run, a literal run, a lone 0x00 at the end
+      std::string("\0", 1) + "end" + std::string("\0\x2A", 2),   // a run at the end of the line
       std::string("\0", 1) + "\x60link\x60 ~mark~ \\ $LAUNCHWORD " + std::string(engine::LaunchWord),
       "\x03" "1,2#3",  // '#' in values
       "\x1F" " 3 ",    // RUN_PROGRAM with blanks around its text

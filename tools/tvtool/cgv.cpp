@@ -239,6 +239,12 @@ void AddSegment(Context& c, int x1, int y1, int x2, int y2) {
     c.Error("more than 8000 segments");
     return;
   }
+  for (int v : {x1, y1, x2, y2}) {
+    if (v < -32768 || v > 32767) {  // only a curve's computed points can get here
+      c.Error("a point of the curve lies outside -32768..32767");
+      return;
+    }
+  }
   c.picture.segments.push_back({int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)});
 }
 

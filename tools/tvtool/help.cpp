@@ -252,7 +252,7 @@ bool DecodeHelpFile(std::span<const uint8_t> file, HelpSource& help, std::string
   const int32_t base = int32_t(r.U32());
   const int n = int16_t(r.U16());
   HelpSource pages;
-  int64_t lastOffset = -1;
+  int32_t lastOffset = 0;
   bool ok = !r.failed && n >= 0;
   for (int i = 0; ok && i < n; ++i) {
     const unsigned len = r.U8();
@@ -260,7 +260,7 @@ bool DecodeHelpFile(std::span<const uint8_t> file, HelpSource& help, std::string
     const int32_t offset = int32_t(r.U32());
     if (r.failed) ok = false;
     if (!ok) break;
-    if (offset != lastOffset) {
+    if (pages.pages.empty() || offset != lastOffset) {
       pages.pages.emplace_back();
       lastOffset = offset;
       help::HelpPage page;

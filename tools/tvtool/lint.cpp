@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -142,6 +143,29 @@ struct ScriptLinter {
                            " without gaps");
   }
 
+  // PATRUN and PCXSHOW start only with the launch word at its place: PATRUN WORD and
+  // PCXSHOW PICTURE WORD.
+  void LaunchWordPlace(size_t i, std::string_view commandLine) {
+    std::vector<std::string> words;
+    std::string w;
+    for (char ch : std::string(commandLine) + " ") {
+      if (ch != ' ' && ch != '\t') {
+        w += ch;
+      } else if (!w.empty()) {
+        words.push_back(w);
+        w.clear();
+      }
+    }
+    if (words.empty()) return;
+    std::string program = Upper(words[0]);
+    if (program.size() > 4 && program.substr(program.size() - 4) == ".EXE")
+      program.resize(program.size() - 4);
+    const size_t place = program == "PATRUN" ? 1 : program == "PCXSHOW" ? 2 : 0;
+    if (place && (words.size() <= place || words[place] != engine::LaunchWord))
+      Error(i, program + " starts only with $LAUNCHWORD as its " +
+                   (place == 1 ? "first parameter" : "second parameter, after the picture"));
+  }
+
   // Checks one command line on its own; false when its arguments cannot be simulated.
   bool Command(size_t i, const CommandInfo& c) {
     const std::string& l = script.lines[i];
@@ -159,7 +183,10 @@ struct ScriptLinter {
       case ArgumentKind::Program:
         if (c.code == 0 && l.find('`') != std::string::npos)
           Error(i, "the backquote marks help links and cannot be written in text");
-        if (c.kind == ArgumentKind::Program && arg.empty()) Error(i, name + " needs a command line");
+        if (c.kind == ArgumentKind::Program) {
+          if (arg.empty()) Error(i, name + " needs a command line");
+          LaunchWordPlace(i, engine::ArgumentText(l));
+        }
         return true;
       case ArgumentKind::FileName: {
         if (arg.empty()) {
@@ -271,6 +298,11 @@ struct ScriptLinter {
           correct = ok ? std::atoi(arg.c_str()) : -1;
           break;
         case 40: buttons = true; break;
+        case 42:
+          if (p.number != 1)
+            Error(i, "QUESTION_COUNT counts only from the time its page is asked; a test "
+                     "asks page 1 first, so it belongs there");
+          break;
         default: break;
       }
     }
@@ -337,6 +369,7 @@ struct ScriptLinter {
     size_t loopStart = 0;
     unsigned loopCount = 0, loopCounter = 0;
     bool loopKnown = true;
+    int fontSize = 1;  // the 8x8 font's magnification; 0 (unknown) after a stroked font
     long steps = 0;
     for (size_t i = p.first; i < p.end && steps < kMaxSteps; ++i, ++steps) {
       const std::string& l = script.lines[i];
@@ -363,6 +396,26 @@ struct ScriptLinter {
             CheckText(i, s.penX, s.penY, text);
             if (s.penY) s.penY = *s.penY + kLineHeight;
           }
+          break;
+        }
+        case 2:  // PLAIN_TEXT: in the 8x8 font at its magnification, the pen stays
+          if (fontSize > 0) {
+            const Known x = s.penX, y = s.penY;
+            const int chars = int(engine::ArgumentText(l).size());
+            const int right = x ? *x + kCharWidth * fontSize * chars : 0;
+            if (x && y && right > kPageRight)
+              ErrorOnce(i, "the text runs past the right edge: " + std::to_string(chars) +
+                               " characters of " + std::to_string(kCharWidth * fontSize) +
+                               " pixels from x " + std::to_string(*x) + " end at x " +
+                               std::to_string(right - 1));
+            else if (x && y && *y + kCharWidth * fontSize > kPageBottom)
+              ErrorOnce(i, "the text at y " + std::to_string(*y) + " runs below row 429");
+          }
+          break;
+        case 9: {  // SPECIAL: 3 and 4 choose a stroked font, 5 the 8x8 font at size A
+          const Known op = s.Integer(arg);
+          if (!op || *op == 3 || *op == 4) fontSize = 0;
+          if (op && *op == 5) fontSize = s.regKnown[0] ? std::max(1, int(std::lround(s.regs[0]))) : 0;
           break;
         }
         case 1:  // PICTURE

@@ -386,12 +386,15 @@ std::string DecompileScript(const ScriptFile& script) {
         l.size() <= engine::MaxLineBytes) {
       const std::string_view arg = std::string_view(l).substr(1);
       const bool runs = cmd->code == 0;
+      // The readable form when it compiles back to the line, else every run escaped.
       for (bool safe : {false, true}) {
-        std::string src = EncodeArgument(arg, runs, safe, !TakesText(*cmd));
-        std::string back;
+        const std::string src = EncodeArgument(arg, runs, safe, !TakesText(*cmd));
+        const std::string candidate = std::string(cmd->name) + (arg.empty() ? "" : " " + src);
         Diag quiet;
-        if (ConvertArgument(src, runs, quiet, 0, back) && back == arg) {
-          text = std::string(cmd->name) + (arg.empty() ? "" : " " + src);
+        ScriptFile one;
+        if (CompileScriptSource(candidate, quiet, one) && one.lines.size() == 1 &&
+            one.lines[0] == l) {
+          text = candidate;
           break;
         }
       }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/mazovia.h"
+
 namespace engine {
 
 void ScriptStore::Reset() {
@@ -56,6 +58,17 @@ size_t SplitArgument(std::string_view argument, char separator, std::span<std::s
   out[k] = argument;
   return held;
 }
+
+std::string_view ScriptStatusMessage(ScriptStatus status) {
+  switch (status) {
+    case ScriptStatus::Ok: return {};
+    case ScriptStatus::BadSignature: return MZ("Wadliwa składnia pliku.");
+    case ScriptStatus::Damaged: return MZ("Plik jest uszkodzony.");
+  }
+  return {};
+}
+
+std::string_view MissingScriptMessage() { return MZ("Brak pliku z danymi."); }
 
 namespace {
 

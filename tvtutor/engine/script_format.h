@@ -148,7 +148,9 @@ static_assert(UnscrambleByte(ScrambleByte(LineTerminator, 0), 0) == LineTerminat
 struct ScriptStore {
   std::vector<std::string> ScriptLines;  // line n of the script is ScriptLines[n - 1]
   uint16_t ScriptLineCount = 0;          // 0: no script loaded
-  std::array<uint16_t, MaxPage + 1> PageTable{};  // [page] = its first line, 0 = no label
+  // [page] = its first line, 0 = no label. A label that ends the file points one past
+  // the last line: a page runs to its END_OF_PAGE or to ScriptLineCount, never beyond.
+  std::array<uint16_t, MaxPage + 1> PageTable{};
   uint16_t SectionCount = 0;
   std::vector<uint16_t> SectionTable;
   uint16_t LabelCount = 0;
@@ -163,6 +165,11 @@ enum class ScriptStatus : uint8_t {
   BadSignature,  // "Wadliwa składnia pliku."
   Damaged,       // "Plik jest uszkodzony.": a short head, no line, or data outside the format
 };
+
+// The loader's message for a status other than Ok (Mazovia); a file that cannot be opened
+// has its own, MissingScriptMessage. Each is shown titled with the file name.
+std::string_view ScriptStatusMessage(ScriptStatus status);
+std::string_view MissingScriptMessage();
 
 // Fills `store` from the bytes of a whole file. On any status but Ok the store is empty
 // (ScriptLineCount 0). Beyond the plain format, a label that is not a number 1..1000, a

@@ -1,0 +1,2 @@
+target_link_libraries(bench_compile_content PRIVATE tvtool_lib)
+target_compile_definitions(bench_compile_content PRIVATE TVT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -1,0 +1,1 @@
+target_link_libraries(fuzz_help_decompile PRIVATE tvtool_lib)

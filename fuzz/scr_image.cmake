@@ -1,0 +1,1 @@
+target_link_libraries(fuzz_scr_image PRIVATE tvtool_lib)
