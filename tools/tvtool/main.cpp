@@ -21,6 +21,7 @@
 #include "tools/tvtool/help.h"
 #include "tools/tvtool/image.h"
 #include "tools/tvtool/lint.h"
+#include "tools/tvtool/preview.h"
 #include "tools/tvtool/psf.h"
 #include "tools/tvtool/scr.h"
 #include "tools/tvtool/script.h"
@@ -305,6 +306,9 @@ constexpr Option kRender[] = {
 constexpr Option kScriptBuild[] = {
     {"-o", 1, "the .DAT or .TST file to write", true},
     {"--unchecked", 0, "skip the linter's checks of the script (pages, values, text places)"}};
+constexpr Option kPreview[] = {
+    {"-o", 1, "the PNG file to write", true},
+    {"--package", 1, "the folder with TV.GRS, EXTFONT1.BVF, TV.HYP and the pictures (default: the script's)"}};
 constexpr Option kEval[] = {{"--a", 1, "value of register A (default 0)"},
                             {"--b", 1, "value of register B (default 0)"},
                             {"--c", 1, "value of register C (default 0)"},
@@ -354,6 +358,8 @@ constexpr Command kCommands[] = {
      RunEval<Args>},
     {"lint", "PATH", "check every source under PATH (scripts, help, pictures)", kLint, 1,
      RunLint<Args>},
+    {"preview", "FILE.DAT PAGE -o PAGE.png", "draw a lesson page as the program does", kPreview, 2,
+     RunPreview<Args>},
 };
 
 void Usage(const Command& c, FILE* f) {

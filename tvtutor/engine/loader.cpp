@@ -47,25 +47,32 @@ void ResetScriptState() {
 LoaderHooks& Loader() { return g_loader; }
 
 bool LoadScript(std::string_view topic, engine::ScriptKind kind) {
-  ResetScriptState();
   const size_t entry = engine::FindTopic(topic, kind);
   // A name outside the table has no file: it reads as a missing one.
-  const std::string fileName =
-      entry ? engine::ScriptFileName(entry, kind) : std::string(topic.substr(0, 80));
-
-  std::vector<uint8_t> bytes;
-  if (!entry || !platform::ReadDosFile(fileName, bytes)) {
+  if (!entry) {
+    ResetScriptState();
     DrawBlockScreen(topic, kind);
+    NoticeBox(MZ("Brak pliku z danymi."), topic.substr(0, 80), false);
+    return false;
+  }
+  return LoadScriptFile(engine::ScriptFileName(entry, kind), topic, kind);
+}
+
+bool LoadScriptFile(std::string_view fileName, std::string_view title, engine::ScriptKind kind) {
+  ResetScriptState();
+  std::vector<uint8_t> bytes;
+  if (!platform::ReadDosFile(fileName, bytes)) {
+    DrawBlockScreen(title, kind);
     NoticeBox(MZ("Brak pliku z danymi."), fileName, false);
     return false;
   }
   if (bytes.size() + kScriptReserve > platform::LargestFreeBlock()) {
-    DrawBlockScreen(topic, kind);
+    DrawBlockScreen(title, kind);
     NoticeBox(MZ("Przepełnienie pamięci."), MZ("Błąd"), true);
     return false;
   }
   const engine::ScriptStatus status = engine::DecodeScript(bytes, Engine().Script);
-  DrawBlockScreen(topic, kind);
+  DrawBlockScreen(title, kind);
   switch (status) {
     case engine::ScriptStatus::Ok:
       return true;

@@ -18,6 +18,9 @@ LoaderHooks& Loader();
 // True when at least one line was stored. Resets the script-level engine state on every
 // outcome and draws the block screen before any message.
 bool LoadScript(std::string_view topic, engine::ScriptKind kind);
+// The same for a file named directly (the messages are titled with that name): the
+// preview of the authoring tool loads a script this way.
+bool LoadScriptFile(std::string_view fileName, std::string_view title, engine::ScriptKind kind);
 void FreeScript();
 
 }  // namespace tvt

@@ -1,0 +1,34 @@
+// `tvtool preview` draws a lesson page exactly as the program shows it: page 2 of the
+// sample lesson equals the program's own screenshot of that page in the lesson run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/common/golden.h"
+
+namespace {
+
+const std::string kTool = std::string(TVT_BINARY_DIR) + "/tools/tvtool/tvtool";
+const std::string kPackage = TVT_PACKAGE_DIR;
+
+int RunTool(const std::string& args) {
+  const int st = std::system((kTool + " " + args + " 2>/dev/null").c_str());
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+TEST(Preview, PageAsTheProgramDrawsIt) {
+  const std::string out = std::string(TVT_BINARY_DIR) + "/preview_page2.png";
+  ASSERT_EQ(RunTool("preview " + kPackage + "/WSTEP.DAT 2 -o " + out), 0);
+  testutil::ExpectMatchesGolden(out, "lesson_page2.png");
+}
+
+TEST(Preview, Refusals) {
+  const std::string out = std::string(TVT_BINARY_DIR) + "/preview_refused.png";
+  EXPECT_EQ(RunTool("preview " + kPackage + "/WSTEP.DAT 999 -o " + out), 1);    // no such page
+  EXPECT_EQ(RunTool("preview " + kPackage + "/WSTEP.DAT x -o " + out), 1);      // not a number
+  EXPECT_EQ(RunTool("preview " + kPackage + "/SCHBLOKM.TST 1 -o " + out), 1);   // not a lesson
+  EXPECT_EQ(RunTool("preview " + kPackage + "/TV.GRS 1 -o " + out), 1);         // not a script
+}
+
+}  // namespace
