@@ -88,6 +88,15 @@ section 4
   END_OF_PAGE
 
 page 5
-  # "Kontynuacja" on page 4 leads here; the lesson goes back to its start.
+  CLEAR_PAGE
+  MOVE_PEN 24, 40
+  TEXT Program PCXSHOW pokaże przekrój ~kineskopu~ kolorowego.
+  RUN_PROGRAM PCXSHOW KINESKOP.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
+  TEXT Wyrzutnie, cewki odchylające, maska i luminofor: kolejne strony.
+  END_OF_PAGE
+
+page 6
+  # "Kontynuacja" on page 5 leads here; the lesson goes back to its start.
   GOTO_PAGE 1
   END_OF_PAGE

@@ -21,6 +21,7 @@
 #include "tools/tvtool/help.h"
 #include "tools/tvtool/image.h"
 #include "tools/tvtool/lint.h"
+#include "tools/tvtool/pcx_write.h"
 #include "tools/tvtool/preview.h"
 #include "tools/tvtool/psf.h"
 #include "tools/tvtool/scr.h"
@@ -252,6 +253,13 @@ int SavedImageToPng(const Args& a, int width, int height) {
 
 int MnuDump(const Args& a) { return SavedImageToPng(a, kMenuWidth, kMenuHeight); }
 
+// A lesson's PCX picture: the full 640x480 screen in the 16 standard colours.
+int PcxBuild(const Args& a) {
+  Image16 image;
+  if (!LoadPng(a.positional[0], 640, 480, a.Has("--dither"), image)) return kFail;
+  return Save(a.Value("-o"), EncodePcx16(image));
+}
+
 int InfoBuild(const Args& a) {
   Image16 image;
   if (!LoadPng(a.positional[0], kInfoPictureSide, kInfoPictureSide, a.Has("--dither"), image))
@@ -334,6 +342,8 @@ constexpr Command kCommands[] = {
      "a source that compiles to the same bytes", kOutText, 1, CgvDecompile},
     {"cgv render", "PICTURE.CGV|PICTURE.cgvs -o PICTURE.png", "draw a picture into a PNG",
      kRender, 1, CgvRender},
+    {"image pcx build", "PICTURE.png -o PICTURE.PCX",
+     "a lesson's PCX picture (640x480, 16 colours) from a PNG", kImageBuild, 1, PcxBuild},
     {"image mnu build", "MENU.png -o TV.MNU", "menu image (640x180) from a PNG, 16 colours",
      kImageBuild, 1, MnuBuild},
     {"image mnu dump", "TV.MNU -o MENU.png", "menu image back to a PNG", kOut, 1, MnuDump},
