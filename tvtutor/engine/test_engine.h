@@ -32,7 +32,7 @@ struct TestState {
   uint8_t AnswerCount = 0;         // the highest answer number of the question page
   uint8_t CorrectAnswer = 0;
   uint8_t CurrentAnswer = 0;       // 0: question text; n: answer block n is written
-  std::array<int16_t, 5> AnswerY{};  // [1..4]: y of the next line of answer block n
+  std::array<int16_t, 5> AnswerY{0, 175, 235, 295, 355};  // [1..4]: next line of block n
   bool TestAborted = false;
   bool PerTopicTest = true;
   bool TestScreenDrawn = false;
