@@ -1,5 +1,6 @@
-// `tvtool preview` draws a lesson page exactly as the program shows it: page 2 of the
-// sample lesson equals the program's own screenshot of that page in the lesson run.
+// `tvtool preview` draws a lesson page or a test question exactly as the program shows
+// it: page 2 of the sample lesson and question 1 of the sample test equal the program's
+// own screenshots of them in the end-to-end runs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,11 +24,17 @@ TEST(Preview, PageAsTheProgramDrawsIt) {
   testutil::ExpectMatchesGolden(out, "lesson_page2.png");
 }
 
+TEST(Preview, QuestionAsTheProgramAsksIt) {
+  const std::string out = std::string(TVT_BINARY_DIR) + "/preview_question1.png";
+  ASSERT_EQ(RunTool("preview " + kPackage + "/SCHBLOKM.TST 1 -o " + out), 0);
+  testutil::ExpectMatchesGolden(out, "test_question.png");
+}
+
 TEST(Preview, Refusals) {
   const std::string out = std::string(TVT_BINARY_DIR) + "/preview_refused.png";
   EXPECT_EQ(RunTool("preview " + kPackage + "/WSTEP.DAT 999 -o " + out), 1);    // no such page
   EXPECT_EQ(RunTool("preview " + kPackage + "/WSTEP.DAT x -o " + out), 1);      // not a number
-  EXPECT_EQ(RunTool("preview " + kPackage + "/SCHBLOKM.TST 1 -o " + out), 1);   // not a lesson
+  EXPECT_EQ(RunTool("preview " + kPackage + "/SCHBLOKM.TST 4 -o " + out), 1);   // no question 4
   EXPECT_EQ(RunTool("preview " + kPackage + "/TV.GRS 1 -o " + out), 1);         // not a script
 }
 

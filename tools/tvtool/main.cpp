@@ -368,7 +368,7 @@ constexpr Command kCommands[] = {
      RunEval<Args>},
     {"lint", "PATH", "check every source under PATH (scripts, help, pictures)", kLint, 1,
      RunLint<Args>},
-    {"preview", "FILE.DAT PAGE -o PAGE.png", "draw a lesson page as the program does", kPreview, 2,
+    {"preview", "FILE.DAT|.TST PAGE -o PAGE.png", "draw a lesson page or a test question as the program does", kPreview, 2,
      RunPreview<Args>},
 };
 

@@ -17,6 +17,7 @@
 #include "tvtutor/engine/lesson.h"
 #include "tvtutor/engine/loader.h"
 #include "tvtutor/engine/script_format.h"
+#include "tvtutor/engine/test_engine.h"
 #include "tvtutor/engine/topics.h"
 #include "tvtutor/help/help.h"
 #include "tvtutor/toolkit/bitmap_font.h"
@@ -66,14 +67,16 @@ int Preview(const std::string& script, const std::string& pageText, const std::s
   const fs::path target = fs::absolute(output);
   std::string ext = source.extension().string();
   for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (ext != ".DAT") return Fail(script, "only lessons (.DAT) can be previewed");
+  if (ext != ".DAT" && ext != ".TST")
+    return Fail(script, "only lessons (.DAT) and tests (.TST) can be previewed");
+  const engine::ScriptKind kind = ext == ".DAT" ? engine::ScriptKind::Lesson : engine::ScriptKind::Test;
 
   std::ifstream in(source, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
   if (!in && !in.eof()) return Fail(script, "cannot be read");
   engine::ScriptStore store;
   if (engine::DecodeScript(bytes, store) != engine::ScriptStatus::Ok)
-    return Fail(script, "not a sound lesson file");
+    return Fail(script, "not a sound script file");
   if (store.PageTable[page] == 0) return Fail(script, "has no page " + pageText);
 
   const fs::path dir = packageDir ? fs::absolute(*packageDir) : source.parent_path();
@@ -98,10 +101,18 @@ int Preview(const std::string& script, const std::string& pageText, const std::s
   platform::EnterGraphics(platform::VideoMode::Vga640x480x16);
   tvt::InitMouse();
   const std::string title = TitleOf(source);
-  const bool loaded = tvt::LoadScriptFile(source.string(), title, engine::ScriptKind::Lesson);
+  // A question is shown as the first of a topic test: the gauge at its start.
+  tvt::ResetTests();
+  tvt::Loader().DrawTestScreen = tvt::DrawTestScreen;
+  const bool loaded = tvt::LoadScriptFile(source.string(), title, kind);
   fs::remove(keys);
   if (!loaded) return Fail(script, "the program could not load it");
-  tvt::RunPage(static_cast<uint16_t>(page));
+  if (kind == engine::ScriptKind::Lesson) {
+    tvt::RunPage(static_cast<uint16_t>(page));
+  } else {
+    tvt::ShowProgress(0);
+    tvt::AskQuestion(static_cast<uint16_t>(page));
+  }
   if (!platform::WriteScreenPng(target.string(), platform::TheScreen()))
     return Fail(output, "cannot be written");
   return 0;

@@ -3,8 +3,12 @@
 
 #include "platform/mazovia.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "tvtutor/engine/learning_menu.h"
+#include "tvtutor/engine/loader.h"
 #include "tvtutor/engine/state.h"
+#include "tvtutor/engine/test_engine.h"
+#include "tvtutor/engine/test_menu.h"
 #include "tvtutor/help/help.h"
 #include "tvtutor/print/printer_port.h"
 #include "tvtutor/shell/globals.h"
@@ -54,17 +58,22 @@ void TvtutorMain(int argc, char** argv) {
     platform::Exit(kExitOutOfMemory);
   }
   RandomizeFromClock();
+  // A fixed seed makes the question order of a scripted run repeatable.
+  if (platform::Setting("TVT_SEED")) SeedRandom(static_cast<uint32_t>(platform::SettingInt("TVT_SEED", 1)));
   ShellState& sh = Shell();
   sh.DefaultInkColour = 0;
   sh.DefaultEmphasisColour = 15;
   LoadBitmapFont("EXTFONT1.BVF");
   ReadPaletteFile();
   BindPrinterPort(1);
-  // The test statistics are cleared by their block; the hot-area table is a fixed part of
+  // The test statistics start empty with every run; the hot-area table is a fixed part of
   // the picture state.
+  ResetTests();
   ResetPictures();
   LoadHelpIndex();
   if (!g_hooks.LearningMenu) g_hooks.LearningMenu = LearningMenu;
+  if (!g_hooks.TestMenu) g_hooks.TestMenu = TestMenu;
+  if (!Loader().DrawTestScreen) Loader().DrawTestScreen = DrawTestScreen;
 
   IconState& ic = Icons();
   LoadIcon("TV.GRS", 0, ic.icon[0], true);
