@@ -10,7 +10,10 @@
 // the key buffer is empty and every pointer state has been seen by two pointer queries
 // (the wait that notices a press and the read that takes its position); a pointer query
 // only waits for the latter and applies only pointer commands and waits (a key or a shot
-// is left for the next key look or block, after the program has dealt with what it read). `click` is a press followed by an implied release, applied
+// is left for the next key look or block, after the program has dealt with what it read).
+// Right after a command, the first key look that finds the buffer empty applies nothing
+// (unless the program has paused since), so a loop that empties the keyboard buffer ends
+// rather than eating the script's later keys. `click` is a press followed by an implied release, applied
 // like the next command. When the program blocks (WaitInput, ReadKey with nothing
 // pending) commands are applied until it has input; with the script used up it ends with
 // exit status 3. So does a program that goes on polling or pausing for more than 60 s of
@@ -72,6 +75,13 @@ class Headless final : public Backend {
   void Poll(Look look) override {
     if (Exhausted()) return;
     if (look == Look::Key && input::KeysPending()) return;
+    // Right after a command, a key look that finds the buffer empty applies nothing the
+    // first time (unless the program has paused since): a loop that empties the keyboard
+    // buffer then ends instead of taking the script's later keys.
+    if (look == Look::Key && applied_ && emptyKeyLooks_ == 0 && !slept_) {
+      ++emptyKeyLooks_;
+      return;
+    }
     if (!input::PointerSettled()) return;
     // A pointer query takes only pointer commands and waits: a key or a shot waits for the
     // program to look at the keyboard or to block, after it has dealt with what it read.
@@ -97,6 +107,7 @@ class Headless final : public Backend {
 
   void Sleep(uint32_t ms) override {
     clock_ += ms;
+    if (!inWait_) slept_ = true;
     if (Exhausted() && !inWait_) Guard();
   }
 
@@ -170,6 +181,9 @@ class Headless final : public Backend {
 
   void Apply() {
     lastApplied_ = clock_;
+    applied_ = true;
+    emptyKeyLooks_ = 0;
+    slept_ = false;
     PointerState p = input::LatestPointer();
     if (releasePending_) {
       releasePending_ = false;
@@ -230,6 +244,9 @@ class Headless final : public Backend {
   bool inWait_ = false;
   bool hasPointer_ = false;
   uint64_t lastApplied_ = 0;
+  bool applied_ = false;
+  int emptyKeyLooks_ = 0;   // key looks that found nothing since the last command
+  bool slept_ = false;      // the program paused since the last command
   std::string shotFile_, toneFile_;
   unsigned toneHz_ = 0;
   uint64_t toneStart_ = 0;

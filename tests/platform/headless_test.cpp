@@ -115,6 +115,7 @@ TEST_F(HeadlessClock, ShotShowsTheGlassWithoutThePointer) {
   SetPointerVisible(true);
   KeyPressed();   // applies the first shot
   SetDisplay(false);
+  Delay(1);       // a pause: the next key look takes the next command
   KeyPressed();
   std::vector<uint32_t> want;
   SetDisplay(true);

@@ -127,11 +127,9 @@ TEST_F(HeadlessInput, ProgramsOwnScriptComesFirst) {
 }
 
 TEST_F(HeadlessInput, KeyBufferKeepsSixteenKeysAndMore) {
-  std::string script;
-  for (int i = 0; i < 20; ++i) script += "key F" + std::to_string(i % 10 + 1) + "\n";
-  StartWith(script);
-  // Pointer queries apply commands without reading keys: they pile up in the buffer.
-  for (int i = 0; i < 20; ++i) QueryPointer();
+  StartWith("");
+  // Keys that arrive while the program is busy pile up in the buffer.
+  for (int i = 0; i < 20; ++i) input::PushKey(static_cast<uint16_t>(0x3B00 + ((i % 10) << 8)));
   for (int i = 0; i < 20; ++i) {
     ASSERT_TRUE(KeyPressed()) << i;
     EXPECT_EQ(ReadKey(), 0x3B00 + ((i % 10) << 8)) << i;

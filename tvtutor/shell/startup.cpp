@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/graph.h"
 #include "platform/mazovia.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -10,6 +11,7 @@
 #include "tvtutor/engine/test_engine.h"
 #include "tvtutor/engine/test_menu.h"
 #include "tvtutor/help/help.h"
+#include "tvtutor/intro/intro.h"
 #include "tvtutor/print/printer_port.h"
 #include "tvtutor/shell/globals.h"
 #include "tvtutor/shell/palette_file.h"
@@ -73,6 +75,7 @@ void TvtutorMain(int argc, char** argv) {
   LoadHelpIndex();
   if (!g_hooks.LearningMenu) g_hooks.LearningMenu = LearningMenu;
   if (!g_hooks.TestMenu) g_hooks.TestMenu = TestMenu;
+  if (!g_hooks.Intro) g_hooks.Intro = ShowIntro;
   if (!Loader().DrawTestScreen) Loader().DrawTestScreen = DrawTestScreen;
 
   IconState& ic = Icons();
@@ -87,6 +90,7 @@ void TvtutorMain(int argc, char** argv) {
     platform::ConsoleLine(MZ("Grafika nie zainicjalizowana."));
     platform::Exit(1);
   }
+  gfx::InitGraph();
   InitMouse();
   MainMenuLoop();
   EndProgram();
