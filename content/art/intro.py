@@ -75,7 +75,7 @@ for cy in (36, 60, 84):
 # Speaker slots and the nameplate for the maker's name (drawn by the intro at (152,131)).
 for x in range(98, 146, 4):
     d.line([(x, 110), (x, 144)], fill=WOOD + 2)
-d.rectangle([148, 127, 236 - 6, 148], fill=0, outline=WOOD + 14)
+d.rectangle([148, 127, 235, 148], fill=0, outline=WOOD + 14)
 
 # The antenna.
 d.line([(160, 14), (130, 0)], fill=GREY + 14)
