@@ -2,6 +2,7 @@
 //
 //   testutil::Sandbox box;                    // a fresh copy of build/package in /tmp
 //   box.Remove("TV.GRS");                     // shape the files for the case
+//   box.UseTestContent();                     // the frozen lesson, tests and help
 //   auto r = box.Run("TVTUTOR", {"/Q"}, "key Esc\n", {{"TVT_MEMORY", "190000"}});
 //   r.status, r.out, box.Path("shot.png")     // exit status, console text (UTF-8), files
 // TVT_VIDEO=headless and TVT_SHOT=shot.png are always set; the input script is written to
@@ -41,6 +42,12 @@ class Sandbox {
   Sandbox& operator=(const Sandbox&) = delete;
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  // Puts the frozen course content of the end-to-end tests over the package's copies.
+  void UseTestContent() const {
+    for (const auto& e : std::filesystem::directory_iterator(TVT_TEST_CONTENT_DIR))
+      std::filesystem::copy_file(e.path(), dir_ / e.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
   void Remove(const std::string& name) const { std::filesystem::remove(dir_ / name); }
   void Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;

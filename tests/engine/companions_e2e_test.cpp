@@ -13,6 +13,7 @@ namespace {
 
 TEST(LessonEndToEnd, CompanionProgramsAndBack) {
   testutil::Sandbox box;
+  box.UseTestContent();
   box.Write("card.txt", "wait 2000\nkey Esc\n");      // the card runs two seconds
   box.Write("picture.txt", "key Enter\n");            // any key ends the picture
   const std::string script =

@@ -10,6 +10,7 @@ namespace {
 
 TEST(LessonEndToEnd, TitleToLessonAndBack) {
   testutil::Sandbox box;
+  box.UseTestContent();
   const std::string script =
       "click 125 360 left\n"    // NAUKA
       "shot menu.png\n"

@@ -29,6 +29,7 @@ std::string Cues(const std::string& log) {
 
 TEST(TestBlockEndToEnd, TitleThroughBothTestsAndTheStatistics) {
   testutil::Sandbox box;
+  box.UseTestContent();
   const std::string answer = "key Alt+1\nkey Enter\nkey Enter\n";  // a wrong one needs both
   std::string script =
       "click 125 430 left\n"     // TEST
