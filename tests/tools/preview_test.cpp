@@ -45,7 +45,7 @@ TEST(Preview, Refusals) {
   EXPECT_EQ(RunTool("preview " + f.box.Path("WSTEP.DAT") + " 999 -o " + out), 1);    // no such page
   EXPECT_EQ(RunTool("preview " + f.box.Path("WSTEP.DAT") + " x -o " + out), 1);      // not a number
   EXPECT_EQ(RunTool("preview " + f.box.Path("SCHBLOKM.TST") + " 4 -o " + out), 1);   // no question 4
-  EXPECT_EQ(RunTool("preview " + kPackage + "/TV.GRS 1 -o " + out), 1);         // not a script
+  EXPECT_EQ(RunTool("preview " + f.box.Path("TV.GRS") + " 1 -o " + out), 1);         // not a script
 }
 
 }  // namespace
