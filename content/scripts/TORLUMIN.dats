@@ -212,8 +212,8 @@ section 7
   TEXT
   TEXT Przy jasnym obrazie kineskop kolorowy pobiera prąd do 1,5 mA przy
   TEXT 25 kV. Zbyt duży prąd przeciąża transformator linii i powielacz,
-  TEXT a obraz puchnie i traci ostrość. Dlatego odbiornik ma ~ogranicznik
-  TEXT prądu strumienia~: mierzy prąd pobierany z powielacza na rezystorze
+  TEXT a obraz puchnie i traci ostrość. Dlatego odbiornik ma ~ogranicznik~
+  TEXT ~prądu strumienia~: mierzy prąd pobierany z powielacza na rezystorze
   TEXT w uzwojeniu wysokiego napięcia i, gdy jest za duży, zmniejsza kontrast
   TEXT i jasność.
   TEXT
