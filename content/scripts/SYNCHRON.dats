@@ -78,8 +78,8 @@ page 2
   MOVE_PEN 24, 300
   TEXT Kliknij lewym przyciskiem separator, integrator lub detektor fazy,
   TEXT by przejść do ich omówienia; prawym - by zobaczyć opis.
-  TEXT Pętla detektor fazy - filtr - generator to ~PLL~ linii (~pętla
-  TEXT synchronizacji fazy~, "koło zamachowe").
+  TEXT Pętla detektor fazy - filtr - generator to ~PLL~ linii (~pętla~
+  TEXT ~synchronizacji fazy~, "koło zamachowe").
   SET_VARIABLE 1=3
   SET_VARIABLE 2=4
   SET_VARIABLE 4=5
