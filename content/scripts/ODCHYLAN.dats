@@ -206,7 +206,7 @@ section 6
   TEXT Zbyt wysokie WN daje też promieniowanie X - stąd ~zabezpieczenie~
   TEXT wyłączające odchylanie linii.
   SET_COLOURS 4, 0
-  RECTANGLE 40, 48, 600, 120
+  RECTANGLE 40, 35, 600, 110
   SET_COLOURS 0, 4
   END_OF_PAGE
 
