@@ -237,7 +237,17 @@ page 7
   SET_COLOURS 4, 0
   LINE 296, 36, 296, 150
   SET_COLOURS 0, 4
-  MOVE_PEN 24, 180
+  END_OF_PAGE
+
+page 8
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 10
+  TEXT Strojenie toru fonii: przy odbiorze stacji obraca się rdzeń obwodu
+  TEXT fazującego detektora do najgłośniejszego, czystego dźwięku i
+  TEXT najmniejszego brumu. Filtr ceramiczny i układ scalony nie wymagają
+  TEXT strojenia.
+  TEXT
   TEXT ~Podsumowanie~
   TEXT  1. Fonia: FM, dewiacja +-50 kHz, preemfaza 50 µs.
   TEXT  2. System różnicowy: fonia 6,5 MHz (B/G: 5,5 MHz) z detektora wizji.

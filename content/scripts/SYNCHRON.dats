@@ -264,9 +264,19 @@ page 7
   TEXT  pionowe krawędzie faliste          filtr PLL, zakłócenia zasilania
   TEXT  linie parują, obraz "ząbkowany"    przeplot: impulsy wyrównawcze
   SET_COLOURS 4, 0
-  LINE 290, 36, 290, 150
+  LINE 300, 36, 300, 150
   SET_COLOURS 0, 4
-  MOVE_PEN 24, 180
+  END_OF_PAGE
+
+page 8
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 10
+  TEXT Regulacje w starszych odbiornikach: ~częstotliwość linii~ (tak, by
+  TEXT obraz "stał" także bez sygnału synchronizacji) i ~częstotliwość pola~.
+  TEXT W odbiornikach z dzielnikiem częstotliwości (generator 500 kHz w pętli
+  TEXT PLL) nie ma już żadnych regulacji.
+  TEXT
   TEXT ~Podsumowanie~
   TEXT  1. Impulsy synchronizacji leżą poniżej czerni, w czasie wygaszania.
   TEXT  2. Separator obcina sygnał wizji: zostają same impulsy.
