@@ -17,6 +17,7 @@
 #include "tvtutor/engine/lesson.h"
 #include "tvtutor/engine/loader.h"
 #include "tvtutor/engine/script_format.h"
+#include "tvtutor/engine/state.h"
 #include "tvtutor/engine/test_engine.h"
 #include "tvtutor/engine/topics.h"
 #include "tvtutor/help/help.h"
@@ -104,6 +105,8 @@ int Preview(const std::string& script, const std::string& pageText, const std::s
   // A question is shown as the first of a topic test: the gauge at its start.
   tvt::ResetTests();
   tvt::Loader().DrawTestScreen = tvt::DrawTestScreen;
+  // As the topic menus leave it: help links in lessons, none in tests.
+  tvt::Engine().HelpLinksActive = kind == engine::ScriptKind::Lesson;
   const bool loaded = tvt::LoadScriptFile(source.string(), title, kind);
   fs::remove(keys);
   if (!loaded) return Fail(script, "the program could not load it");
