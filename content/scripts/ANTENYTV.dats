@@ -193,3 +193,23 @@ page 7
   TEXT kierunek lub niedopasowanie; obraz "pływa" przy wietrze -
   TEXT luźne złącze albo kołysząca się antena.
   END_OF_PAGE
+
+page 8
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Podsumowanie~
+  TEXT
+  TEXT   dipol półfalowy: długość ok. lambda/2, impedancja ok. 75 omów
+  TEXT   dipol pętlowy: ok. 300 omów, szersze pasmo
+  TEXT   Yagi: reflektor (dłuższy), dipol, direktory (krótsze)
+  TEXT   zysk w dB względem dipola; 10 dB = sygnał ok. 3 razy większy
+  TEXT   kierunkowość: stosunek przód/tył i szerokość wiązki
+  TEXT   kabel koncentryczny 75 omów, linia symetryczna 300 omów
+  TEXT   symetryzator: 300 omów symetryczne na 75 omów niesymetryczne
+  TEXT   wzmacniacz masztowy: przy antenie, tylko przy słabym sygnale
+  TEXT
+  TEXT Dobra antena poprawia obraz bardziej niż najlepszy odbiornik:
+  TEXT sygnału straconego przed głowicą nie odzyska żaden wzmacniacz.
+  END_OF_PAGE
