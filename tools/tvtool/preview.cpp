@@ -93,6 +93,9 @@ int Preview(const std::string& script, const std::string& pageText, const std::s
   platform::ScopedSetting input("TVT_INPUT", keys.string());
   platform::ScopedSetting shot("TVT_SHOT", std::nullopt);
   platform::ScopedSetting tones("TVT_TONES", std::nullopt);
+  // A page that starts a program shows the page, not the program: the command line goes
+  // to an interpreter that does nothing.
+  platform::ScopedSetting shell("TVT_SHELL", "/bin/true");
   char name[] = "TVTOOL";
   char* argv[] = {name, nullptr};
   platform::Start(1, argv, "TVTOOL");
