@@ -11,9 +11,6 @@
 
 #include "platform/platform.h"
 
-// The platform's memory figure, until a backend provides it: ample.
-[[gnu::weak]] uint32_t platform::LargestFreeBlock() { return 0xFFFFFFFFu; }
-
 namespace textconv {
 namespace {
 
