@@ -106,34 +106,39 @@ uint8_t NextLearningFocus(uint8_t focus, bool forward) {
   return static_cast<uint8_t>(focus - 1);
 }
 
+uint8_t ReadMenuChoice(uint8_t& focus, uint8_t (*next)(uint8_t focus, bool forward),
+                       uint8_t escButton) {
+  WaitEvent(WaitAny);
+  const EventGlobals& ev = Events();
+  if (!ev.EventIsKey) {
+    if (ev.EventButton == 0 || ev.EventButton == 1)
+      return TrackButtons(1, Widgets().ButtonCount, ev.EventX, ev.EventY);
+    return 0;
+  }
+  switch (ev.EventKey) {
+    case key::Tab:
+    case key::Right:
+    case key::Down:
+    case key::Up:
+    case key::Left: {
+      const bool forward = ev.EventKey != key::Up && ev.EventKey != key::Left;
+      UnfocusButton(focus);
+      focus = next(focus, forward);
+      FocusButton(focus);
+      return 0;
+    }
+    case key::Enter: return focus;
+    case key::Esc: return escButton;
+    default: return 0;
+  }
+}
+
 void LearningMenu() {
   Engine().HelpLinksActive = true;
   DrawLearningMenu();
   uint8_t focus = kIntroButton;
   for (;;) {
-    WaitEvent(WaitAny);
-    const EventGlobals& ev = Events();
-    uint8_t chosen = 0;
-    if (ev.EventIsKey) {
-      switch (ev.EventKey) {
-        case key::Tab:
-        case key::Right:
-        case key::Down:
-        case key::Up:
-        case key::Left: {
-          const bool forward = ev.EventKey != key::Up && ev.EventKey != key::Left;
-          UnfocusButton(focus);
-          focus = NextLearningFocus(focus, forward);
-          FocusButton(focus);
-          break;
-        }
-        case key::Enter: chosen = focus; break;
-        case key::Esc: chosen = kMenuButton; break;
-        default: break;
-      }
-    } else if (ev.EventButton == 0 || ev.EventButton == 1) {
-      chosen = TrackButtons(1, Widgets().ButtonCount, ev.EventX, ev.EventY);
-    }
+    const uint8_t chosen = ReadMenuChoice(focus, NextLearningFocus, kMenuButton);
     if (chosen == 0) continue;
     if (chosen == kMenuButton) return;
     const size_t entry = chosen == kIntroButton ? 1 : chosen + 1;

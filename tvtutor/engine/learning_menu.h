@@ -24,6 +24,12 @@ inline constexpr std::array<std::string_view, 21> kTopicButtonLabels = {
 // (column 0, 1, 2).
 void DrawTopicButtons(void (*headings)(int column));
 
+// One event of a topic menu: Tab, Right and Down move the focus forward by `next`, Up and
+// Left backward; Enter chooses the focused button, Esc `escButton`, a left or right press
+// the button it confirms. The chosen button, or 0.
+uint8_t ReadMenuChoice(uint8_t& focus, uint8_t (*next)(uint8_t focus, bool forward),
+                       uint8_t escButton);
+
 // The focus cycle of the learning menu: 22 -> 1 -> ... -> 21 -> 23 -> 22.
 uint8_t NextLearningFocus(uint8_t focus, bool forward);
 

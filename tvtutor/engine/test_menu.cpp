@@ -141,29 +141,7 @@ void TestMenu() {
   DrawTestMenu();
   uint8_t focus = 1;
   for (;;) {
-    WaitEvent(WaitAny);
-    const EventGlobals& ev = Events();
-    uint8_t chosen = 0;
-    if (ev.EventIsKey) {
-      switch (ev.EventKey) {
-        case key::Tab:
-        case key::Right:
-        case key::Down:
-        case key::Up:
-        case key::Left: {
-          const bool forward = ev.EventKey != key::Up && ev.EventKey != key::Left;
-          UnfocusButton(focus);
-          focus = NextTestFocus(focus, forward);
-          FocusButton(focus);
-          break;
-        }
-        case key::Enter: chosen = focus; break;
-        case key::Esc: chosen = kMenuButton; break;
-        default: break;
-      }
-    } else if (ev.EventButton == 0 || ev.EventButton == 1) {
-      chosen = TrackButtons(1, Widgets().ButtonCount, ev.EventX, ev.EventY);
-    }
+    const uint8_t chosen = ReadMenuChoice(focus, NextTestFocus, kMenuButton);
     TestState& t = Tests();
     switch (chosen) {
       case 0: continue;
