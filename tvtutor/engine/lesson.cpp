@@ -416,6 +416,24 @@ LessonInput ReadLessonInput() {
   return in;
 }
 
+int ExecutePageLines(void (*execute)(std::string_view line)) {
+  EngineState& e = Engine();
+  // A script whose last page lacks its END_OF_PAGE stops at its last line.
+  while (e.CurrentLine <= e.Script.ScriptLineCount) {
+    const std::string_view line = e.Script.Line(e.CurrentLine);
+    if (engine::CommandCode(line) == engine::EndOfPageCode) break;
+    e.PageResult = -1;
+    execute(line);
+    if (e.PageResult >= 0) {
+      const int next = e.PageResult;
+      e.PageResult = -1;
+      return next;
+    }
+    ++e.CurrentLine;
+  }
+  return -1;
+}
+
 uint16_t RunPage(uint16_t p) {
   EngineState& e = Engine();
   Help().Links.Clear();
@@ -424,19 +442,8 @@ uint16_t RunPage(uint16_t p) {
   e.CurrentLine = p >= 1 && p <= engine::MaxPage ? e.Script.PageTable[p] : 0;
   if (e.CurrentLine == 0) return 0;
 
-  // A script whose last page lacks its END_OF_PAGE stops at its last line.
-  while (e.CurrentLine <= e.Script.ScriptLineCount) {
-    const std::string_view line = e.Script.Line(e.CurrentLine);
-    if (engine::CommandCode(line) == engine::EndOfPageCode) break;
-    e.PageResult = -1;
-    ExecuteCommand(line);
-    if (e.PageResult >= 0) {
-      const auto next = static_cast<uint16_t>(e.PageResult);
-      e.PageResult = -1;
-      return next;
-    }
-    ++e.CurrentLine;
-  }
+  if (const int next = ExecutePageLines(ExecuteCommand); next >= 0)
+    return static_cast<uint16_t>(next);
 
   for (;;) {
     const LessonInput in = ReadLessonInput();

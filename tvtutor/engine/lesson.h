@@ -37,6 +37,11 @@ uint16_t RunPage(uint16_t page);
 void ExecuteCommand(std::string_view line);
 LessonInput ReadLessonInput();
 
+// Runs the lines of the page that starts at Engine().CurrentLine with `execute` up to its
+// END_OF_PAGE (or the script's end). A line that ends the page early (PICTURE failing,
+// GOTO_PAGE) gives the page it chose; otherwise -1.
+int ExecutePageLines(void (*execute)(std::string_view line));
+
 // The value of an integer argument's y clipped to the page area's bottom row.
 constexpr int16_t ClipY(int16_t y) { return y > 429 ? int16_t{429} : y; }
 

@@ -350,18 +350,8 @@ uint16_t AskQuestion(uint16_t p) {
   // A question without a label ends the run.
   if (e.CurrentLine == 0) return 0;
 
-  while (e.CurrentLine <= e.Script.ScriptLineCount) {
-    const std::string_view line = e.Script.Line(e.CurrentLine);
-    if (engine::CommandCode(line) == engine::EndOfPageCode) break;
-    e.PageResult = -1;
-    ExecuteTestCommand(line);
-    if (e.PageResult >= 0) {
-      const auto next = static_cast<uint16_t>(e.PageResult);
-      e.PageResult = -1;
-      return next;
-    }
-    ++e.CurrentLine;
-  }
+  if (const int next = ExecutePageLines(ExecuteTestCommand); next >= 0)
+    return static_cast<uint16_t>(next);
 
   for (;;) {
     const TestInput in = ReadTestInput();
