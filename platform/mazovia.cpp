@@ -16,7 +16,6 @@ constexpr std::array<char32_t, 128> MakeHighHalf() {
 
 const std::array<char32_t, 128> kHighHalf = MakeHighHalf();
 
-namespace {
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -35,6 +34,7 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+namespace {
 int MazoviaByte(char32_t c) {
   if (c < 0x80) return static_cast<int>(c);
   for (int i = 0; i < 128; ++i)

@@ -80,6 +80,9 @@ constexpr std::string_view Literal() {
   return std::string_view(LiteralHolder<L>::value.bytes, LiteralHolder<L>::value.size);
 }
 
+// Appends one character as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Run-time conversions. ToMazovia maps a character without a Mazovia byte to '?'.
 std::string ToMazovia(std::string_view utf8);
 std::string FromMazovia(std::string_view mazovia);

@@ -8,6 +8,8 @@
 namespace textui {
 namespace {
 
+using mazovia::AppendUtf8;
+
 // Code page 437 as the PC shows it, byte 0 as a blank.
 constexpr const std::array<char32_t, 256>& kPc = cp437::kChars;
 static_assert(kPc.size() == 256);
@@ -60,18 +62,6 @@ Charset AsciiCharset() {
   return cs;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 std::string ToScreenBytes(const Charset& cs, std::string_view utf8) {
   std::string out;

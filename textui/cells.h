@@ -59,7 +59,6 @@ Charset MakeCharset(const uint8_t* letters);
 // everything else above 126 as '?'.
 Charset AsciiCharset();
 
-void AppendUtf8(std::string& out, char32_t c);
 // File names between the system (UTF-8) and the screen's bytes: a character the screen
 // cannot show becomes '?'; a screen byte becomes the character it shows.
 std::string ToScreenBytes(const Charset& cs, std::string_view utf8);

@@ -19,22 +19,7 @@ namespace {
 constexpr uint8_t kIntroButton = 22;
 constexpr uint8_t kMenuButton = 23;
 
-void LearningHeadings(int column) {
-  switch (column) {
-    case 0:
-      gfx::OutTextXY(42, 150, "   TELEWIZJA");
-      gfx::OutTextXY(42, 165, "MONOCHROMATYCZNA");
-      break;
-    case 1:
-      gfx::OutTextXY(280, 150, "TELEWIZJA");
-      gfx::OutTextXY(285, 165, "KOLOROWA");
-      break;
-    default:
-      gfx::OutTextXY(520, 150, "INNE");
-      gfx::OutTextXY(505, 165, "ELEMENTY");
-      break;
-  }
-}
+void LearningHeadings(int column) { DrawTopicHeadings(column, 150, 165); }
 
 void DrawLearningMenu() {
   EngineState& e = Engine();
@@ -104,6 +89,23 @@ uint8_t NextLearningFocus(uint8_t focus, bool forward) {
   if (focus == kIntroButton) return kMenuButton;
   if (focus == kMenuButton) return 21;
   return static_cast<uint8_t>(focus - 1);
+}
+
+void DrawTopicHeadings(int column, int16_t firstRow, int16_t secondRow) {
+  switch (column) {
+    case 0:
+      gfx::OutTextXY(42, firstRow, "   TELEWIZJA");
+      gfx::OutTextXY(42, secondRow, "MONOCHROMATYCZNA");
+      break;
+    case 1:
+      gfx::OutTextXY(280, firstRow, "TELEWIZJA");
+      gfx::OutTextXY(285, secondRow, "KOLOROWA");
+      break;
+    default:
+      gfx::OutTextXY(520, firstRow, "INNE");
+      gfx::OutTextXY(505, secondRow, "ELEMENTY");
+      break;
+  }
 }
 
 uint8_t ReadMenuChoice(uint8_t& focus, uint8_t (*next)(uint8_t focus, bool forward),

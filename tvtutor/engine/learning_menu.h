@@ -20,6 +20,10 @@ inline constexpr std::array<std::string_view, 21> kTopicButtonLabels = {
     MZ("Anteny TV"),
 };
 
+// The two heading lines of a column of topic buttons (0 monochrome, 1 colour, 2 other),
+// at the rows each menu puts them.
+void DrawTopicHeadings(int column, int16_t firstRow, int16_t secondRow);
+
 // Draws topic buttons 1..21, each column after its pair of headings drawn by `headings`
 // (column 0, 1, 2).
 void DrawTopicButtons(void (*headings)(int column));

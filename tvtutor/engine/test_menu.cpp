@@ -29,22 +29,7 @@ constexpr uint8_t kMoreButton = 26;
 constexpr uint8_t kShortestTest = 5;
 constexpr uint8_t kLongestTest = 200;
 
-void TestHeadings(int column) {
-  switch (column) {
-    case 0:
-      gfx::OutTextXY(42, 160, "   TELEWIZJA");
-      gfx::OutTextXY(42, 172, "MONOCHROMATYCZNA");
-      break;
-    case 1:
-      gfx::OutTextXY(280, 160, "TELEWIZJA");
-      gfx::OutTextXY(285, 172, "KOLOROWA");
-      break;
-    default:
-      gfx::OutTextXY(520, 160, "INNE");
-      gfx::OutTextXY(505, 172, "ELEMENTY");
-      break;
-  }
-}
+void TestHeadings(int column) { DrawTopicHeadings(column, 160, 172); }
 
 void DrawLengthBox() {
   DrawFrame(280, 110, 360, 135, 0, 15);
