@@ -120,7 +120,13 @@ TEST(Lint, Scripts) {
        "page 1\nANSWER 1\nTEXT a\nTEXT b\nTEXT c\nTEXT d\nTEXT e\nANSWER 2\nTEXT " +
            std::string(62, 'x') + "\nCORRECT_ANSWER 1\nANSWER_BUTTONS\nEND_OF_PAGE\n",
        {"t:7: answer 1 has more than four lines and runs into answer 2",
-        "t:9: the text line runs past the right edge: 62 characters from x 150 end at x 645"}},
+        "t:9: the text line runs into the progress gauge at x 610: 62 characters from x 150 end "
+        "at x 645"}},
+      {"a question's text stops before the progress gauge", T,
+       "page 1\nMOVE_PEN 150, 40\nTEXT " + std::string(57, 'x') + "\nTEXT " + std::string(58, 'x') +
+           "\nANSWER 1\nANSWER 2\nCORRECT_ANSWER 1\nANSWER_BUTTONS\nEND_OF_PAGE\n",
+       {"t:4: the text line runs into the progress gauge at x 610: 58 characters from x 150 end "
+        "at x 613"}},
       {"QUESTION_COUNT after page 1", T,
        Question(1, 2, 1) + "page 2\nQUESTION_COUNT 4\n" + Question(2, 2, 1).substr(7),
        {"t:12: QUESTION_COUNT counts only from the time its page is asked; a test asks page 1 "

@@ -21,6 +21,7 @@ using engine::ArgumentKind;
 using engine::CommandInfo;
 
 constexpr int kPageRight = 640;     // first column right of the page area
+constexpr int kGaugeLeft = 610;     // a test page's progress gauge stands from this column
 constexpr int kPageBottom = 430;    // first row below it
 constexpr int kCharWidth = 8;
 constexpr int kLineHeight = 14;
@@ -338,6 +339,12 @@ struct ScriptLinter {
     return n;
   }
 
+  // The first column text may not reach: the page's edge, or a test's progress gauge.
+  int RightEdge() const { return Test() ? kGaugeLeft : kPageRight; }
+  std::string EdgeName() const {
+    return Test() ? "runs into the progress gauge at x 610" : "runs past the right edge";
+  }
+
   void CheckText(size_t i, Known x, Known y, std::string_view arg) {
     if (!x || !y) return;
     const int chars = TextChars(arg);
@@ -345,8 +352,8 @@ struct ScriptLinter {
     if (*x < 0 || *y < 0)
       ErrorOnce(i, "the text line starts outside the page area, at (" + std::to_string(*x) +
                        "," + std::to_string(*y) + ")");
-    else if (right > kPageRight)
-      ErrorOnce(i, "the text line runs past the right edge: " + std::to_string(chars) +
+    else if (right > RightEdge())
+      ErrorOnce(i, "the text line " + EdgeName() + ": " + std::to_string(chars) +
                        " characters from x " + std::to_string(*x) + " end at x " +
                        std::to_string(right - 1));
     else if (*y + kLineHeight > kPageBottom)
@@ -403,8 +410,8 @@ struct ScriptLinter {
             const Known x = s.penX, y = s.penY;
             const int chars = int(engine::ArgumentText(l).size());
             const int right = x ? *x + kCharWidth * fontSize * chars : 0;
-            if (x && y && right > kPageRight)
-              ErrorOnce(i, "the text runs past the right edge: " + std::to_string(chars) +
+            if (x && y && right > RightEdge())
+              ErrorOnce(i, "the text " + EdgeName() + ": " + std::to_string(chars) +
                                " characters of " + std::to_string(kCharWidth * fontSize) +
                                " pixels from x " + std::to_string(*x) + " end at x " +
                                std::to_string(right - 1));
