@@ -246,6 +246,18 @@ section 7
   TEXT
   TEXT ~Wygaszanie~: podczas powrotów linii i pola stopień wizji zatyka
   TEXT strumień, by na ekranie nie było widać linii powrotu.
+  MOVE_PEN 0, 0
+  PICTURE WIZLINIA.CGV
+  MOVE_PEN 300, 256
+  PLAIN_TEXT 64 µs
+  MOVE_PEN 108, 326
+  PLAIN_TEXT 12 µs
+  MOVE_PEN 36, 286
+  PLAIN_TEXT 1 V
+  MOVE_PEN 20, 373
+  PLAIN_TEXT 0,3 V
+  MOVE_PEN 36, 411
+  PLAIN_TEXT 0 V
   END_OF_PAGE
 
 page 8
