@@ -124,17 +124,10 @@ section 4
   TEXT odbiorniki miały ~detektor stosunkowy~ z dwiema diodami.
   TEXT Charakterystyka detektora ma kształt litery S; jej środek musi wypadać
   TEXT dokładnie na 6,5 MHz, a część prosta obejmować +-50 kHz dewiacji.
-  LINE 120, 300, 520, 300
-  LINE 320, 180, 320, 420
+  TEXT Wskaż części krzywej prawym przyciskiem.
   SET_COLOURS 4, 0
-  CALC_A 0
-  CALC_B 300
-  REPEAT 66
-    CALC_C 300-100*SIN((%A-33)/7)*EXP(-SQR((%A-33)/15))
-    LINE 122+%A*6-6, %B, 122+%A*6, %C
-    CALC_B %C
-    CALC_A %A+1
-  END_REPEAT
+  MOVE_PEN 0, 0
+  PICTURE FONSKRZ.CGV
   SET_COLOURS 1, 0
   LINE 290, 190, 290, 410
   LINE 350, 190, 350, 410
