@@ -96,28 +96,13 @@ page 3
   TEXT sygnał "bardziej czarny niż czerń". Próg ustawia się w połowie
   TEXT między poziomem czerni a szczytem impulsów; treść obrazu nie przechodzi.
   TEXT Za separatorem zostaje sam ciąg impulsów o stałej amplitudzie.
+  TEXT Wskaż przebiegi prawym przyciskiem.
   LINE 40, 190, 620, 190
   SET_COLOURS 1, 0
   LINE 40, 215, 620, 215
   SET_COLOURS 4, 0
-  CALC_A 0
-  REPEAT 3
-    LINE 60+%A*180, 190, 60+%A*180, 240
-    LINE 60+%A*180, 240, 72+%A*180, 240
-    LINE 72+%A*180, 240, 72+%A*180, 190
-    LINE 72+%A*180, 190, 84+%A*180, 190
-    LINE 84+%A*180, 190, 84+%A*180, 120
-    LINE 84+%A*180, 120, 130+%A*180, 150
-    LINE 130+%A*180, 150, 180+%A*180, 110
-    LINE 180+%A*180, 110, 225+%A*180, 170
-    LINE 225+%A*180, 170, 225+%A*180, 190
-    LINE 225+%A*180, 190, 240+%A*180, 190
-    LINE 60+%A*180, 330, 60+%A*180, 380
-    LINE 60+%A*180, 380, 72+%A*180, 380
-    LINE 72+%A*180, 380, 72+%A*180, 330
-    LINE 72+%A*180, 330, 240+%A*180, 330
-    CALC_A %A+1
-  END_REPEAT
+  MOVE_PEN 0, 0
+  PICTURE SYNSEPAR.CGV
   SET_COLOURS 0, 4
   MOVE_PEN 440, 218
   TEXT próg separatora
