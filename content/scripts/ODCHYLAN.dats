@@ -148,31 +148,9 @@ page 5
   TEXT  3. Dioda tłumiąca przewodzi: prąd maleje liniowo do zera (lewa
   TEXT     połowa ekranu), energia wraca do zasilania.
   TEXT  4. Tranzystor znów przewodzi, zanim prąd zmieni kierunek.
-  # current (red) and collector voltage (blue), 1 us = 4 px, x 40 = start of the trace
-  LINE 40, 250, 620, 250
-  LINE 40, 410, 620, 410
   SET_COLOURS 4, 0
-  LINE 40, 290, 248, 210
-  CALC_A 0
-  CALC_B 210
-  REPEAT 12
-    CALC_A %A+1
-    CALC_C 250-40*COS(%A*3.1416/12)
-    LINE 248+(%A-1)*4, %B, 248+%A*4, %C
-    CALC_B %C
-  END_REPEAT
-  LINE 296, 290, 504, 210
-  SET_COLOURS 1, 0
-  LINE 40, 400, 248, 400
-  CALC_A 0
-  CALC_B 400
-  REPEAT 12
-    CALC_A %A+1
-    CALC_C 400-110*SIN(%A*3.1416/12)
-    LINE 248+(%A-1)*4, %B, 248+%A*4, %C
-    CALC_B %C
-  END_REPEAT
-  LINE 296, 400, 504, 400
+  MOVE_PEN 0, 0
+  PICTURE ODCPRZEB.CGV
   SET_COLOURS 0, 4
   MOVE_PEN 60, 166
   PLAIN_TEXT prąd cewek
@@ -182,6 +160,8 @@ page 5
   PLAIN_TEXT napięcie kolektora
   MOVE_PEN 240, 258
   PLAIN_TEXT powrót
+  MOVE_PEN 88, 414
+  PLAIN_TEXT 3           1         2         3            1
   END_OF_PAGE
 
 section 6
