@@ -23,6 +23,22 @@ section 1
   TEXT przechodzi przez otwory, reszta grzeje maskę. Obraz jest ciemniejszy,
   TEXT a kineskop potrzebuje dużego prądu. Druga wada to trudne ustawianie
   TEXT zbieżności.
+  MOVE_PEN 0, 0
+  PICTURE KDTRIADA.CGV
+  MOVE_PEN 116, 297
+  PLAIN_TEXT B
+  MOVE_PEN 87, 348
+  PLAIN_TEXT R
+  MOVE_PEN 145, 348
+  PLAIN_TEXT G
+  MOVE_PEN 96, 408
+  PLAIN_TEXT działa
+  MOVE_PEN 366, 410
+  PLAIN_TEXT maska
+  MOVE_PEN 446, 410
+  PLAIN_TEXT ekran
+  MOVE_PEN 526, 372
+  PLAIN_TEXT triada
   END_OF_PAGE
 
 page 2
