@@ -51,30 +51,10 @@ section 3
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Przebieg czasowy linii~ - 64 us
-  # two lines of signal: blanking, sync, active part (a sine of picture content)
-  LINE 30, 200, 610, 200
-  CALC_A 0
-  REPEAT 2
-    CALC_B 30+%A*290
-    LINE %B, 160, %B+10, 160
-    LINE %B+10, 160, %B+10, 200
-    LINE %B+10, 200, %B+32, 200
-    LINE %B+32, 200, %B+32, 160
-    LINE %B+32, 160, %B+58, 160
-    CALC_A %A+1
-  END_REPEAT
-  CALC_A 0
-  REPEAT 58
-    LINE 88+%A*4, 110-30*SIN(%A/5), 92+%A*4, 110-30*SIN((%A+1)/5)
-    LINE 378+%A*4, 110-30*SIN(%A/9), 382+%A*4, 110-30*SIN((%A+1)/9)
-    CALC_A %A+1
-  END_REPEAT
-  LINE 320, 110-30*SIN(58/5), 320, 160
-  LINE 88, 160, 88, 110
-  LINE 378, 160, 378, 110
-  LINE 30, 240, 320, 240
-  LINE 30, 234, 30, 246
-  LINE 320, 234, 320, 246
+  MOVE_PEN 0, 0
+  PICTURE PARLINIA.CGV
+  MOVE_PEN 96, 219
+  PLAIN_TEXT 12 us
   MOVE_PEN 130, 250
   TEXT 64 us
   MOVE_PEN 24, 280
