@@ -24,13 +24,7 @@ void LearningHeadings(int column) { DrawTopicHeadings(column, 150, 165); }
 void DrawLearningMenu() {
   EngineState& e = Engine();
   ShellState& sh = Shell();
-  if (e.RestoreGraphicsPending) {
-    platform::EnterGraphics(platform::VideoMode::Vga640x480x16);
-    gfx::InitGraph();
-    ShowMouse();
-    SetPointerShape(3, 0, HandPointer);
-    e.RestoreGraphicsPending = false;
-  }
+  RestoreGraphicsIfPending();
   BeginScreenDrawing();
   HideMouse();
   DrawFrame(0, 0, 639, 479, 15, 9);
@@ -89,6 +83,16 @@ uint8_t NextLearningFocus(uint8_t focus, bool forward) {
   if (focus == kIntroButton) return kMenuButton;
   if (focus == kMenuButton) return 21;
   return static_cast<uint8_t>(focus - 1);
+}
+
+void RestoreGraphicsIfPending() {
+  EngineState& e = Engine();
+  if (!e.RestoreGraphicsPending) return;
+  platform::EnterGraphics(platform::VideoMode::Vga640x480x16);
+  gfx::InitGraph();
+  ShowMouse();
+  SetPointerShape(3, 0, HandPointer);
+  e.RestoreGraphicsPending = false;
 }
 
 void DrawTopicHeadings(int column, int16_t firstRow, int16_t secondRow) {

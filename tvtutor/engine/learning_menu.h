@@ -28,6 +28,10 @@ void DrawTopicHeadings(int column, int16_t firstRow, int16_t secondRow);
 // (column 0, 1, 2).
 void DrawTopicButtons(void (*headings)(int column));
 
+// After a script asked for it (REQUEST_GRAPHICS_RESET, an outside program changed the
+// screen mode): the 640x480 screen again, the pointer shown with its hand picture.
+void RestoreGraphicsIfPending();
+
 // One event of a topic menu: Tab, Right and Down move the focus forward by `next`, Up and
 // Left backward; Enter chooses the focused button, Esc `escButton`, a left or right press
 // the button it confirms. The chosen button, or 0.

@@ -360,7 +360,7 @@ void ExecuteCommand(std::string_view line) {
   kDispatch[engine::CommandCode(line)].handler(line);
 }
 
-void DrawLessonScreen(std::string_view title) {
+void DrawBlockFrame(std::string_view title) {
   Widgets().ButtonCount = 0;
   BeginScreenDrawing();
   HideMouse();
@@ -369,6 +369,10 @@ void DrawLessonScreen(std::string_view title) {
   DrawFrame(450, 440, 629, 470, 14, 14);
   CentreText(450, 440, 629, 470, 0, title);
   DrawButton(10, 440, 60, 470, 1, 7, 11, 6, "MENU");
+}
+
+void DrawLessonScreen(std::string_view title) {
+  DrawBlockFrame(title);
   DrawButton(160, 440, 195, 470, 1, 13, 15, 6, "");
   DrawIcon(170, 450, Icons().icon[7], 0);
   DrawButton(200, 440, 235, 470, 1, 13, 15, 6, "");

@@ -29,6 +29,10 @@ struct LessonInput {
   uint8_t button = 3;  // EventButton of a press
 };
 
+// What the lesson and the test screen share, drawn from scratch with the display blanked
+// and the pointer hidden (the callers end both): the grey page, the blue bar with the
+// topic's title box and "MENU" as button 1.
+void DrawBlockFrame(std::string_view title);
 void DrawLessonScreen(std::string_view title);
 void RunLesson(std::string_view topic);
 uint16_t RunPage(uint16_t page);

@@ -306,14 +306,7 @@ void DrawTestScreen(std::string_view title) {
     ShowMouse();
     return;
   }
-  Widgets().ButtonCount = 0;
-  BeginScreenDrawing();
-  HideMouse();
-  DrawFrame(0, 0, 639, 429, 7, 7);
-  DrawFrame(0, 430, 639, 479, 15, 9);
-  DrawFrame(450, 440, 629, 470, 14, 14);
-  CentreText(450, 440, 629, 470, 0, title);
-  DrawButton(10, 440, 60, 470, 1, 7, 11, 6, "MENU");
+  DrawBlockFrame(title);
   DrawButton(70, 440, 145, 470, 1, 7, 11, 6, "INFO...");
   EngineState& e = Engine();
   struct Layer { const char* file; int16_t x, y, colour; };

@@ -39,13 +39,7 @@ void DrawLengthBox() {
 
 void DrawTestMenu() {
   EngineState& e = Engine();
-  if (e.RestoreGraphicsPending) {
-    platform::EnterGraphics(platform::VideoMode::Vga640x480x16);
-    gfx::InitGraph();
-    ShowMouse();
-    SetPointerShape(3, 0, HandPointer);
-    e.RestoreGraphicsPending = false;
-  }
+  RestoreGraphicsIfPending();
   BeginScreenDrawing();
   HideMouse();
   DrawFrame(0, 0, 639, 479, 15, 9);
