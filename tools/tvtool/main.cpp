@@ -433,19 +433,32 @@ int main(int argc, char** argv) {
     return kFail;
   }
   Args parsed;
+  bool operandsOnly = false;  // after "--" every word is an operand
   for (size_t i = words; i < args.size(); ++i) {
     const std::string& word = args[i];
+    if (operandsOnly) {
+      parsed.positional.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      operandsOnly = true;
+      continue;
+    }
     if (word == "--help" || word == "-h") {
       Usage(*cmd, stdout);
       return 0;
     }
-    if (word.size() > 1 && word[0] == '-' && !(std::isdigit(uint8_t(word[1])))) {
+    // An option is "-x" or "--name"; "-5", "-(1+2)" or "-%A*2" is an operand (an
+    // expression or a negative number).
+    const bool option = word.size() > 1 && word[0] == '-' &&
+                        (word[1] == '-' || std::isalpha(uint8_t(word[1])));
+    if (option) {
       const Option* opt = nullptr;
       for (const Option& o : cmd->options)
         if (o.name == word) opt = &o;
       if (!opt) {
-        std::fprintf(stderr, "tvtool %.*s: unknown option %s\n", int(cmd->name.size()),
-                     cmd->name.data(), word.c_str());
+        std::fprintf(stderr, "tvtool %.*s: unknown option %s (an operand that starts with '-' "
+                     "goes after --)\n", int(cmd->name.size()), cmd->name.data(), word.c_str());
         return kFail;
       }
       if (i + size_t(opt->values) >= args.size() && opt->values > 0) {
