@@ -322,7 +322,9 @@ constexpr Option kEval[] = {{"--a", 1, "value of register A (default 0)"},
                             {"--c", 1, "value of register C (default 0)"},
                             {"--d", 1, "value of register D (default 0)"}};
 constexpr Option kLint[] = {
-    {"--have", 1, "a folder whose files count as files of the package (for PICTURE)"}};
+    {"--have", 1, "a folder whose files count as files of the package (for PICTURE)"},
+    {"--summary", 0, "count the course-style findings by rule"},
+    {"--brief", 0, "count the warnings of each file instead of listing them"}};
 constexpr Option kScrBuild[] = {
     {"-o", 1, "the TV.SCR to write", true},
     {"--dither", 0, "Floyd-Steinberg error diffusion when the colours must be reduced"}};
