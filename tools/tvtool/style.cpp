@@ -502,7 +502,11 @@ void CheckFragments(const Script& s, size_t i, const std::string& marked, Sink& 
                        alnum(marked[k + 2]);
     if (before || after) {
       const std::string text = marked.substr(open + 1, k - open - 1);
-      std::string whole = marked.substr(open >= 2 ? open - 2 : 0, k - open + 5);
+      // The whole blank-delimited word the link cuts into.
+      size_t from = open, to = k + 1;
+      while (from > 0 && marked[from - 1] != ' ' && marked[from - 1] != '\0') --from;
+      while (to < marked.size() && marked[to] != ' ' && marked[to] != '\0') ++to;
+      std::string whole = marked.substr(from, to - from);
       std::erase(whole, char(help::LinkMark));
       sink.Add(s.file, line, "fragment",
                "the help link '" + ShownText(text) + "' takes part of '" + ShownText(whole) +
