@@ -196,7 +196,7 @@ page 5
   TEXT (6,5 MHz ± 50 kHz). Sygnał wizji zostaje odcięty. Filtr nie wymaga
   TEXT strojenia. W torze wizji ~pułapka 6,5 MHz~ działa odwrotnie: wycina
   TEXT nośną fonii, by nie dawała na obrazie drobnej, ruchomej kratki.
-  # a resonance curve 1/sqrt(1+(Q(f/6.5-6.5/f))^2), Q = 20, f 5..8 MHz, 180 px a MHz
+  # a resonance curve 1/sqrt(1+(Q(f/6.5-6.5/f))^2), Q = 40, f 5..8 MHz, 180 px a MHz
   LINE 60, 380, 610, 380
   LINE 60, 380, 60, 150
   SET_COLOURS 1, 0
@@ -204,11 +204,11 @@ page 5
   LINE 339, 380, 339, 170
   SET_COLOURS 4, 0
   CALC_A 0
-  CALC_B 380-200/SQRT(1+SQR(20*(5/6.5-6.5/5)))
+  CALC_B 380-200/SQRT(1+SQR(40*(5/6.5-6.5/5)))
   REPEAT 108
     CALC_A %A+1
     CALC_D 5+%A/36
-    CALC_C 380-200/SQRT(1+SQR(20*(%D/6.5-6.5/%D)))
+    CALC_C 380-200/SQRT(1+SQR(40*(%D/6.5-6.5/%D)))
     LINE 55+%A*5, %B, 60+%A*5, %C
     CALC_B %C
   END_REPEAT
@@ -380,7 +380,7 @@ page 9
   PLAIN_TEXT układ mnożący
   MOVE_PEN 452, 142
   PLAIN_TEXT filtr
-  MOVE_PEN 480, 174
+  MOVE_PEN 532, 158
   PLAIN_TEXT m.cz.
   MOVE_PEN 24, 300
   TEXT Układ mnożący daje impuls, gdy oba sygnały są jednocześnie dodatnie
@@ -478,11 +478,11 @@ page 10
   MOVE_PEN 24, 170
   PLAIN_TEXT iloczyn 1/4
   MOVE_PEN 24, 218
-  PLAIN_TEXT wyżej: 60°
+  PLAIN_TEXT f wyższa, np. 60°
   MOVE_PEN 24, 260
   PLAIN_TEXT iloczyn 1/3
   MOVE_PEN 24, 308
-  PLAIN_TEXT niżej: 120°
+  PLAIN_TEXT f niższa, np. 120°
   MOVE_PEN 24, 350
   PLAIN_TEXT iloczyn 1/6
   MOVE_PEN 24, 380
@@ -498,11 +498,11 @@ page 11
   TEXT Szum na wyjściu detektora FM rośnie z częstotliwością: najbardziej
   TEXT słychać syk wysokich tonów. Dlatego nadajnik podbija wysokie tony
   TEXT (preemfaza), a odbiornik tłumi je tak samo (deemfaza): filtr RC o stałej
-  TEXT czasowej τ = R·C = 50 µs. Dźwięk wraca do równowagi, a szum maleje.
-  TEXT Przykład: R = 10 kΩ, C = 5 nF, τ = 10 000 Ω · 0,000 000 005 F = 50 µs.
-  TEXT Częstotliwość graniczna f = 1 / (2π·τ) = 1 / (2π · 50 µs) ≈ 3,2 kHz:
-  TEXT tu sygnał spada o 3 dB. Przy 10 kHz K = 1 / √(1 + (10 / 3,2)²) ≈ 0,30,
-  TEXT czyli ok. -10 dB.
+  TEXT czasowej R·C = 50 µs. Dźwięk wraca do równowagi, a szum maleje.
+  TEXT Przykład: R = 10 kiloomów, C = 5 nF: R·C = 10 000 · 0,000 000 005 s = 50 µs.
+  TEXT Częstotliwość graniczna f = 1 / (2π · R·C) = 1 / (2π · 50 µs) ≈ 3,2 kHz:
+  TEXT tu sygnał spada o 3 dB (K = 0,71). Przy 10 kHz: 10 / 3,2 ≈ 3,1, więc
+  TEXT K = 1 / pierwiastek z (1 + 3,1 · 3,1) ≈ 0,30, czyli ok. -10 dB.
   # the de-emphasis response 1/sqrt(1+(f/3.18 kHz)^2), f 0..15 kHz, 10 px = 0.2885 kHz
   LINE 80, 380, 600, 380
   LINE 80, 380, 80, 180
@@ -541,9 +541,9 @@ page 12
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Wzmacniacz m.cz.~ i regulacja głośności
-  TEXT Wzmacniacz mocy m.cz. zasila głośnik dynamiczny. Zwykle to ~układ
-  TEXT przeciwsobny~ klasy AB: dwa tranzystory komplementarne, NPN i PNP,
-  TEXT pracują na zmianę - górny dla dodatnich połówek, dolny dla ujemnych.
+  TEXT Wzmacniacz mocy m.cz. zasila głośnik dynamiczny. Zwykle jest to
+  TEXT ~układ przeciwsobny~ klasy AB: dwa tranzystory komplementarne, NPN
+  TEXT i PNP, pracują na zmianę - górny dla dodatnich połówek, dolny dla ujemnych.
   TEXT Bywa też wzmacniacz scalony z ujemnym sprzężeniem zwrotnym.
   TEXT
   TEXT Regulacja głośności napięciem stałym: potencjometr (albo układ
@@ -632,7 +632,7 @@ section 13
   MOVE_PEN 418, 286
   PLAIN_TEXT i detektor FM
   MOVE_PEN 24, 400
-  TEXT Przykład: przy D/K dioda D1 przewodzi, D2 jest zatkana - gra 6,5 MHz.
+  TEXT Przykład: przy D/K przewodzi D1, a D2 jest spolaryzowana zaporowo.
   END_OF_PAGE
 
 page 14
@@ -648,7 +648,7 @@ page 14
   TEXT element, lewy prowadzi do strony o nim.
   MOVE_PEN 40, 130
   PICTURE FONUKL.CGV
-  MOVE_PEN 44, 234
+  MOVE_PEN 28, 223
   PLAIN_TEXT we
   MOVE_PEN 92, 223
   PLAIN_TEXT 6,5
@@ -751,7 +751,7 @@ page 15
   MOVE_PEN 340, 242
   PLAIN_TEXT PP4: m.cz. na głośniku
   MOVE_PEN 24, 408
-  PLAIN_TEXT Przykład: na PP3 jest dźwięk, na PP4 nie - uszkodzony wzmacniacz mocy.
+  PLAIN_TEXT Przykład: na PP3 jest dźwięk, na PP4 nie - wzmacniacz mocy lub zasilanie.
   END_OF_PAGE
 
 page 16
@@ -772,8 +772,8 @@ page 16
   TEXT  1. Na PP1 podać nośną 6,5 MHz z modulacją FM ±50 kHz tonem m.cz.
   TEXT  2. Oscyloskop na PP3; stroić obwód fazujący na największy
   TEXT     niezniekształcony sinus.
-  TEXT  3. Wyłączyć modulację: napięcie stałe na wyjściu detektora ma
-  TEXT     wypaść w środku krzywej S.
+  TEXT  3. Wyłączyć modulację: napięcie stałe na PP3 (woltomierz) ma
+  TEXT     odpowiadać środkowi krzywej S.
   TEXT  4. Podać nośną z modulacją AM: dźwięk ma być prawie niesłyszalny -
   TEXT     to sprawdza ogranicznik.
   TEXT
@@ -787,6 +787,7 @@ page 17
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Uszkodzenia toru fonii~
+  TEXT
   SET_COLOURS 4, 0
   TEXT objaw                   blok                   co zmierzyć
   SET_COLOURS 0, 4
@@ -832,7 +833,7 @@ page 18
   TEXT     sam dzięki dużemu kondensatorowi.
   TEXT  6. Detektor koincydencyjny: układ mnożący i obwód fazujący 6,5 MHz
   TEXT     (90° przy 6,5 MHz) - jedyny element do strojenia.
-  TEXT  7. Deemfaza RC 50 µs: np. 10 kΩ i 5 nF, granica ok. 3,2 kHz.
+  TEXT  7. Deemfaza RC 50 µs: np. 10 kiloomów i 5 nF, granica ok. 3,2 kHz.
   TEXT  8. B/G: 5,5 MHz; odbiornik dwunormowy przełącza filtry, pułapki
   TEXT     i obwód fazujący.
   TEXT  9. Brum 50 Hz: za silna nośna fonii w p.cz. lub zły ogranicznik.
