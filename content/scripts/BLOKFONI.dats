@@ -12,8 +12,8 @@ section 1
   TEXT Dźwięk programu nadaje się na osobnej nośnej fonii, leżącej 6,5 MHz
   TEXT nad nośną wizji (normy D i K, Polska). Nośna ma ~modulację częstotliwości~
   TEXT (FM): w rytm dźwięku jej częstotliwość odchyla się od spoczynkowej
-  TEXT najwyżej o ±50 kHz - to ~dewiacja~. Nadajnik podbija wysokie tony
-  TEXT ~preemfazą~ o stałej czasowej 50 µs. W normie D1 (z NICAM) moc nośnej
+  TEXT najwyżej o ±50 kHz - to ~dewiacja~. Nadajnik podbija wysokie tony: to
+  TEXT ~preemfaza~ o stałej czasowej 50 µs. W normie D1 (z NICAM) moc nośnej
   TEXT fonii jest 20 razy mniejsza od mocy nośnej wizji (13 dB).
   TEXT
   TEXT Dlaczego FM, a nie AM jak w wizji? Zakłócenia i szumy zmieniają głównie
@@ -551,7 +551,7 @@ page 12
   TEXT a nie sygnał. Przewody do płyty czołowej nie zbierają więc brumu
   TEXT i zakłóceń od odchylania, a potencjometr nie trzeszczy w głośniku.
   TEXT
-  TEXT Wzmacniacz zasila często uzwojenie ~transformatora linii~: gdy nie
+  TEXT Wzmacniacz zasila często uzwojenie transformatora linii: gdy nie
   TEXT pracuje odchylanie poziome, odbiornik milknie.
   # push-pull: two transistors between +U and ground, the speaker at the midpoint
   LINE 160, 230, 300, 230
