@@ -152,23 +152,22 @@ section 4
   TEXT pokazuje objaśnienie, lewy prowadzi do strony o tym bloku.
   MOVE_PEN 0, 0
   PICTURE FONSCHEM.CGV
-  MOVE_PEN 40, 156
+  MOVE_PEN 28, 156
   TEXT Filtr
   TEXT 6,5 MHz
-  MOVE_PEN 141, 156
-  TEXT Ogranicz-
-  TEXT nik
+  MOVE_PEN 134, 163
+  TEXT Ogranicznik
   MOVE_PEN 248, 156
   TEXT Detektor
   TEXT FM
-  MOVE_PEN 352, 163
+  MOVE_PEN 358, 163
   TEXT Deemfaza
-  MOVE_PEN 458, 156
-  TEXT Wzm.
+  MOVE_PEN 468, 156
+  TEXT Wzmacniacz
   TEXT m.cz.
-  MOVE_PEN 316, 236
+  MOVE_PEN 320, 218
   TEXT obwód fazujący
-  MOVE_PEN 500, 236
+  MOVE_PEN 520, 236
   TEXT głośność
   MOVE_PEN 24, 290
   TEXT Cały tor, bez filtru, obwodu fazującego i wzmacniacza mocy, mieści się
@@ -676,8 +675,10 @@ page 14
   PLAIN_TEXT +U
   MOVE_PEN 462, 208
   PLAIN_TEXT +U
-  MOVE_PEN 406, 310
-  PLAIN_TEXT wzm. mocy
+  MOVE_PEN 398, 310
+  PLAIN_TEXT wzmacniacz
+  MOVE_PEN 398, 324
+  PLAIN_TEXT mocy
   MOVE_PEN 530, 312
   PLAIN_TEXT głośnik
   SET_VARIABLE 1=5
