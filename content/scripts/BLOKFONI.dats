@@ -1,5 +1,6 @@
 # BLOK FONII: the intercarrier sound channel, in three sections:
 # the sound in the signal, the blocks of the channel, the receiver in service.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
