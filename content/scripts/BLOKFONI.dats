@@ -52,7 +52,7 @@ section 1
   MOVE_PEN 24, 336
   TEXT nośna FM
   MOVE_PEN 24, 392
-  TEXT Gdzie dźwięk jest najwyższy, fala nośna jest najgęstsza (nie w skali).
+  TEXT Gdzie napięcie dźwięku jest największe, nośna drga najgęściej (nie w skali).
   END_OF_PAGE
 
 page 2
@@ -581,7 +581,6 @@ page 12
   CIRCLE 150, 310, 2
   CIRCLE 220, 230, 2
   CIRCLE 220, 390, 2
-  CIRCLE 300, 390, 2
   MOVE_PEN 196, 256
   TEXT NPN
   MOVE_PEN 196, 336
@@ -607,6 +606,7 @@ section 13
   TEXT i różnicę 6,5 MHz, której jego filtr 5,5 MHz nie przepuszcza: obraz jest,
   TEXT dźwięku brak. Polska przeszła z SECAM na PAL, ale fonia została 6,5 MHz,
   TEXT więc zachodni odbiornik PAL tylko B/G nie daje u nas dźwięku.
+  TEXT
   TEXT Odbiornik dwunormowy ma dwa filtry ceramiczne, 5,5 i 6,5 MHz, włączane
   TEXT diodami z przełącznika normy. Razem z nimi przełącza się pułapki toru
   TEXT wizji i obwód fazujący; detektor z pętlą fazową nadąża sam za obiema.
