@@ -553,18 +553,33 @@ page 12
   TEXT
   TEXT Wzmacniacz zasila często uzwojenie transformatora linii: gdy nie
   TEXT pracuje odchylanie poziome, odbiornik milknie.
-  # push-pull: two transistors between +U and ground, the speaker at the midpoint
-  LINE 160, 230, 300, 230
-  RECTANGLE 180, 250, 260, 290
-  RECTANGLE 180, 330, 260, 370
-  LINE 220, 230, 220, 250
-  LINE 220, 370, 220, 390
-  LINE 160, 390, 300, 390
-  LINE 260, 270, 290, 270
-  LINE 260, 350, 290, 350
-  LINE 290, 270, 290, 350
-  CIRCLE 290, 310, 2
-  LINE 290, 310, 340, 310
+  # push-pull: NPN above, PNP below, bases driven together, emitters joined to the speaker
+  LINE 200, 230, 300, 230
+  LINE 200, 390, 300, 390
+  CIRCLE 220, 270, 18
+  CIRCLE 220, 350, 18
+  LINE 212, 260, 212, 280
+  LINE 212, 340, 212, 360
+  LINE 212, 264, 228, 254
+  LINE 228, 254, 228, 230
+  LINE 212, 276, 228, 286
+  LINE 228, 286, 228, 334
+  LINE 228, 286, 221, 286
+  LINE 228, 286, 224, 280
+  LINE 212, 344, 228, 334
+  LINE 215, 342, 222, 342
+  LINE 215, 342, 218, 336
+  LINE 212, 356, 228, 366
+  LINE 228, 366, 228, 390
+  LINE 120, 310, 170, 310
+  LINE 170, 270, 170, 350
+  LINE 170, 270, 212, 270
+  LINE 170, 350, 212, 350
+  CIRCLE 170, 310, 2
+  CIRCLE 228, 230, 2
+  CIRCLE 228, 390, 2
+  CIRCLE 228, 310, 2
+  LINE 228, 310, 340, 310
   LINE 340, 300, 340, 320
   LINE 346, 300, 346, 320
   LINE 346, 310, 400, 310
@@ -574,16 +589,9 @@ page 12
   LINE 432, 336, 414, 320
   LINE 407, 320, 407, 390
   LINE 300, 390, 407, 390
-  LINE 120, 310, 150, 310
-  LINE 150, 270, 150, 350
-  LINE 150, 270, 180, 270
-  LINE 150, 350, 180, 350
-  CIRCLE 150, 310, 2
-  CIRCLE 220, 230, 2
-  CIRCLE 220, 390, 2
-  MOVE_PEN 196, 256
+  MOVE_PEN 244, 256
   TEXT NPN
-  MOVE_PEN 196, 336
+  MOVE_PEN 244, 352
   TEXT PNP
   MOVE_PEN 310, 216
   TEXT +U
@@ -593,6 +601,8 @@ page 12
   TEXT m.cz.
   MOVE_PEN 444, 302
   TEXT głośnik
+  MOVE_PEN 24, 414
+  PLAIN_TEXT Rysunek: sama zasada, bez obwodu polaryzacji baz, którego wymaga klasa AB.
   END_OF_PAGE
 
 section 13
