@@ -228,18 +228,18 @@ page 5
   MOVE_PEN 300, 236
   PLAIN_TEXT kanał
   MOVE_PEN 46, 238
-  PLAIN_TEXT tłumienie małe
+  PLAIN_TEXT U wyj.
   MOVE_PEN 600, 414
   PLAIN_TEXT f
-  MOVE_PEN 432, 300
+  MOVE_PEN 432, 270
   PLAIN_TEXT kanał lustrzany:
-  MOVE_PEN 432, 314
+  MOVE_PEN 432, 284
   PLAIN_TEXT 76 MHz dalej, poza
-  MOVE_PEN 432, 328
+  MOVE_PEN 432, 298
   PLAIN_TEXT rysunkiem (nie w skali)
-  LINE 432, 346, 600, 346
-  LINE 594, 342, 600, 346
-  LINE 594, 350, 600, 346
+  LINE 432, 318, 600, 318
+  LINE 594, 314, 600, 318
+  LINE 594, 322, 600, 318
   END_OF_PAGE
 
 page 6
@@ -263,6 +263,7 @@ page 6
   LINE 200, 390, 200, 340
   SET_COLOURS 1, 0
   LINE 560, 250, 560, 140
+  SET_COLOURS 8, 0
   LINE 120, 250, 460, 300
   LINE 380, 250, 200, 340
   SET_COLOURS 0, 4
@@ -409,10 +410,10 @@ page 9
   MOVE_PEN 24, 320
   TEXT Napięcie U III: prąd płynie przez R1, L2, diodę D i R2 - dioda przewodzi
   TEXT i zwiera L2 dla w.cz., obwód tworzy sama L1. Napięcie U I-II polaryzuje
-  TEXT diodę zaporowo: L1 i L2 pracują razem. Częstotliwość zależy od √L jak
-  TEXT od √C. Przykład: by dolny skraj heterodyny przeszedł z 87,75 MHz (R1)
-  TEXT na 213,25 MHz (R6), czyli 2,43 raza, indukcyjność musi zmaleć 2,43² ≈ 5,9
-  TEXT raza. Prawy przycisk na elemencie: jego rola w obwodzie.
+  TEXT diodę zaporowo: L1 i L2 pracują razem. L wpływa na f tak samo jak C.
+  TEXT Przykład: by dolny skraj heterodyny przeszedł z 87,75 MHz (R1)
+  TEXT na 213,25 MHz (R6), 2,43 raza, indukcyjność musi zmaleć 2,43² ≈ 5,9 raza.
+  TEXT Prawy przycisk na elemencie: jego rola w obwodzie.
   END_OF_PAGE
 
 page 10
@@ -448,7 +449,7 @@ page 11
   MOVE_PEN 24, 10
   TEXT ~Synteza częstotliwości~ - ~pętla PLL~
   TEXT Odbiorniki z mikroprocesorem nie mają potencjometrów: napięcie strojenia
-  TEXT wytwarza pętla synchronizacji fazy, a program zapamiętuje się jako liczbę.
+  TEXT wytwarza pętla PLL, a program zapamiętuje się jako liczbę N.
   MOVE_PEN 0, 0
   PICTURE GWCPLL.CGV
   MOVE_PEN 39, 86
@@ -558,11 +559,9 @@ section 13
   MOVE_PEN 120, 26
   PLAIN_TEXT potencjometry programów
   MOVE_PEN 108, 50
-  PLAIN_TEXT TP2
-  MOVE_PEN 4, 92
+  PLAIN_TEXT TP2: około 33 V
+  MOVE_PEN 4, 60
   PLAIN_TEXT z zasilacza
-  MOVE_PEN 4, 110
-  PLAIN_TEXT około 33 V
   MOVE_PEN 104, 218
   PLAIN_TEXT klawisze
   MOVE_PEN 288, 276
