@@ -48,8 +48,8 @@ section 1
   LINE 534, 349, 540, 345
   MOVE_PEN 78, 338
   PLAIN_TEXT Głowica w.cz.
-  MOVE_PEN 240, 338
-  PLAIN_TEXT Wzm. p.cz.
+  MOVE_PEN 244, 338
+  PLAIN_TEXT Blok p.cz.
   MOVE_PEN 379, 338
   PLAIN_TEXT Detektor wizji
   MOVE_PEN 546, 338
@@ -138,8 +138,9 @@ page 3
   MOVE_PEN 54, 136
   TEXT Obwody
   TEXT wejściowe
-  MOVE_PEN 179, 136
-  TEXT Wzm. w.cz.
+  MOVE_PEN 183, 136
+  TEXT Wzmacniacz
+  TEXT w.cz.
   MOVE_PEN 304, 136
   TEXT Filtr
   TEXT pasmowy
