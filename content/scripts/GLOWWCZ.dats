@@ -1,8 +1,8 @@
 # GŁOWICA W.CZ.: the tuner, in four sections: what it does and the bands it covers; the
-# style: strict
 # signal path (input, RF amplifier, band-pass filter, mixer and local oscillator); tuning
 # (varicaps, band switching, potentiometer tuning, frequency synthesis, AFC); a typical
 # circuit with its test points, the measurements, the fault table and the summary.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
