@@ -175,27 +175,44 @@ section 4
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Obwody wejściowe i wzmacniacz w.cz.~
-  TEXT
-  TEXT Głowica ma osobne wejścia i osobne tory dla VHF i UHF. Obwody wejściowe
-  TEXT dopasowują antenę do wejścia: ~kabel koncentryczny~ ma 75 Ω, a dipol
-  TEXT pętlowy około 300 Ω - między nimi pracuje ~symetryzator~ 4:1. Obwód
-  TEXT wejściowy, strojony tym samym napięciem co reszta głowicy, wstępnie
-  TEXT wybiera kanał i nie dopuszcza do tranzystora silnych sygnałów spoza
-  TEXT zakresu.
-  TEXT
-  TEXT ~Wzmacniacz w.cz.~ (zwykle tranzystor polowy dwubramkowy) jest pierwszym
-  TEXT elementem czynnym toru. Jego szum dodaje się do sygnału, zanim cokolwiek
-  TEXT go wzmocni, dlatego to on, razem z anteną i kablem, decyduje o szumach
-  TEXT całego odbiornika: za słaby sygnał daje na ekranie ~śnieg~.
-  TEXT
-  TEXT Na pierwszą bramkę tranzystora trafia sygnał, na drugą - napięcie ~ARW~
-  TEXT z bloku p.cz. Regulacja głowicy jest opóźniona: przy słabym sygnale
-  TEXT głowica wzmacnia w pełni (mało szumu), a dopiero przy silnym nadajniku
-  TEXT ARW zmniejsza jej wzmocnienie, by nie przesterować mieszacza.
-  TEXT
-  TEXT Kolejność jest więc zawsze ta sama: najpierw mało szumu (wzmacniacz
-  TEXT w.cz.), potem wybór kanału (filtr pasmowy), na końcu przemiana
-  TEXT (mieszacz z heterodyną) - omówione na następnych stronach.
+  TEXT Głowica ma osobne wejścia i tory dla VHF i UHF. Obwody wejściowe dopasowują
+  TEXT antenę: ~kabel koncentryczny~ ma 75 Ω, dipol pętlowy około 300 Ω - między
+  TEXT nimi pracuje ~symetryzator~ 4:1. Obwód wejściowy, strojony tym samym
+  TEXT napięciem co reszta głowicy, wstępnie wybiera kanał.
+  TEXT ~Wzmacniacz w.cz.~ (tranzystor polowy dwubramkowy) jest pierwszym elementem
+  TEXT czynnym toru: jego szum dodaje się do sygnału, zanim cokolwiek go wzmocni.
+  TEXT To on, razem z anteną i kablem, decyduje o szumach odbiornika - za słaby
+  TEXT sygnał daje na ekranie ~śnieg~. Na bramkę G1 trafia sygnał, na G2 napięcie
+  TEXT ~ARW~ z bloku p.cz. Regulacja jest opóźniona: przy słabym sygnale głowica
+  TEXT wzmacnia w pełni, dopiero przy silnym ARW zmniejsza jej wzmocnienie, by nie
+  TEXT przesterować mieszacza. Poniżej typowy układ tego stopnia.
+  MOVE_PEN 0, 0
+  PICTURE GWCWZM.CGV
+  MOVE_PEN 116, 300
+  PLAIN_TEXT wejście
+  MOVE_PEN 298, 268
+  PLAIN_TEXT G2
+  MOVE_PEN 298, 298
+  PLAIN_TEXT G1
+  MOVE_PEN 366, 250
+  PLAIN_TEXT D
+  MOVE_PEN 368, 330
+  PLAIN_TEXT S
+  MOVE_PEN 380, 284
+  PLAIN_TEXT tranzystor polowy
+  MOVE_PEN 380, 298
+  PLAIN_TEXT dwubramkowy
+  MOVE_PEN 252, 202
+  PLAIN_TEXT ARW
+  MOVE_PEN 448, 234
+  PLAIN_TEXT filtr pasmowy
+  MOVE_PEN 508, 196
+  PLAIN_TEXT +U
+  MOVE_PEN 430, 378
+  PLAIN_TEXT typowy układ; prawy
+  MOVE_PEN 430, 392
+  PLAIN_TEXT przycisk: opis części
+  SET_VARIABLE 5=5
   END_OF_PAGE
 
 page 5
