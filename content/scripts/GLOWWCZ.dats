@@ -521,6 +521,7 @@ page 11
   TEXT Przykład: wszystkie częstotliwości heterodyny (fw + 38 MHz) są
   TEXT wielokrotnością 0,25 MHz. Przy fr = 0,25 MHz kanał R4 (fh = 123,25 MHz)
   TEXT wymaga N = 493, a kanał 30 (fh = 581,25 MHz) N = 2325.
+  TEXT Prawy przycisk: opis bloku; lewy na heterodynie prowadzi do jej strony.
   SET_VARIABLE 4=7
   SET_VARIABLE 5=6
   END_OF_PAGE
