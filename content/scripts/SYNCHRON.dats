@@ -264,7 +264,7 @@ page 6
   TEXT ~Typowy układ~ separatora (odbiorniki sprzedawane w Polsce w latach 90.)
   TEXT T1 przewodzi tylko na szczytach impulsów: C1 ładuje się przez złącze
   TEXT baza-emiter i trzyma bazę poniżej progu w czasie obrazu. T2 w emiterze
-  TEXT T1 to inwerter zakłóceń. R5 C3 R6 C4 to dwuogniwowy integrator.
+  TEXT T1 to inwerter zakłóceń. R5 C3 R6 C4 to integrator o dwóch ogniwach RC.
   MOVE_PEN 0, 0
   PICTURE SYNUKLAD.CGV
   MOVE_PEN 24, 208
