@@ -54,9 +54,9 @@ page 2
   MOVE_PEN 24, 10
   TEXT ~Impuls pola~ z bliska
   TEXT Impuls pola to 5 ~impulsów szerokich~ po 27,3 µs, rozdzielonych
-  TEXT przerwami 4,7 µs. Przed nim i po nim nadajnik daje po 5 ~impulsów~
-  TEXT ~wyrównawczych~ po 2,35 µs - połowa impulsu linii. Wszystkie idą co
-  TEXT pół linii, co 32 µs; przerwy podtrzymują rytm generatora linii.
+  TEXT przerwami 4,7 µs. Przed nim i po nim nadajnik daje po 5
+  TEXT ~impulsów wyrównawczych~ po 2,35 µs - połowa impulsu linii. Wszystkie
+  TEXT idą co pół linii, co 32 µs; przerwy podtrzymują rytm generatora linii.
   TEXT Przykład: 27,3 µs + 4,7 µs = 32 µs; 5 · 32 µs = 160 µs = 2,5 linii.
   TEXT Cały ciąg, 3 · 2,5 = 7,5 linii, mieści się w wygaszaniu pola (25 linii).
   SET_COLOURS 4, 0
