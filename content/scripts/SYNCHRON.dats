@@ -1,5 +1,6 @@
 # SYNCHRONIZACJA: the sync pulses, the separator and its noise inverter, the field path
 # (integrator, field oscillator, counting method), interlace, the line PLL, measurement, faults.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
