@@ -583,9 +583,9 @@ page 11
   MOVE_PEN 24, 10
   TEXT ~Licznik pola~: synchronizacja pionowa przez zliczanie
   TEXT Nowsze układy scalone nie mają swobodnie drgającego generatora pola.
-  TEXT Generator linii (VCO w pętli PLL) drga na 31 250 Hz, dwa razy szybciej
-  TEXT niż linie; dzielnik przez 2 daje 15 625 Hz dla stopnia linii. Licznik
-  TEXT liczy połówki linii: 625 połówek to 312,5 linii, czyli jedno pole.
+  TEXT Generator linii (VCO w pętli PLL) drga na wielokrotności 15 625 Hz;
+  TEXT dzielnik daje z niego 15 625 Hz dla stopnia linii i 31 250 Hz, czyli
+  TEXT impuls co pół linii, dla licznika. 625 połówek to jedno pole.
   TEXT Przykład: 625 · 32 µs = 20 ms; 31 250 Hz / 625 = 50 Hz. Okno przepuszcza
   TEXT impuls pola z integratora tylko w pobliżu spodziewanej chwili, więc
   TEXT zakłócenie w środku pola nie wyzwoli generatora. Regulacji brak.
@@ -593,12 +593,12 @@ page 11
   PICTURE SYNLICZ.CGV
   MOVE_PEN 44, 159
   PLAIN_TEXT VCO linii
-  MOVE_PEN 44, 173
-  PLAIN_TEXT 31 250 Hz
-  MOVE_PEN 200, 159
+  MOVE_PEN 28, 173
+  PLAIN_TEXT (w pętli PLL)
+  MOVE_PEN 200, 166
   PLAIN_TEXT Dzielnik
-  MOVE_PEN 200, 173
-  PLAIN_TEXT przez 2
+  MOVE_PEN 92, 216
+  PLAIN_TEXT 31 250 Hz
   MOVE_PEN 336, 166
   PLAIN_TEXT 15 625 Hz do stopnia linii
   MOVE_PEN 52, 269
@@ -611,7 +611,7 @@ page 11
   PLAIN_TEXT Generator
   MOVE_PEN 348, 283
   PLAIN_TEXT piły pola
-  MOVE_PEN 240, 222
+  MOVE_PEN 270, 222
   PLAIN_TEXT impuls pola z integratora
   MOVE_PEN 486, 276
   PLAIN_TEXT do wzmacniacza
