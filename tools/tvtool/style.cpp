@@ -236,6 +236,7 @@ class Dictionary {
   bool AddLike(const std::string& word, const std::string& model) {
     std::string w, m;
     if (!Ready() || !ToDictionary(word, w) || !ToDictionary(model, m)) return false;
+    if (!added_.insert(w + " " + m).second) return true;
     if (Hunspell_spell(handle_, m.c_str()) == 0) return false;
     Hunspell_add_with_affix(handle_, w.c_str(), m.c_str());
     cache_.clear();
@@ -267,6 +268,7 @@ class Dictionary {
   Hunhandle* handle_ = nullptr;
   iconv_t convert_ = iconv_t(-1);
   std::unordered_map<std::string, bool> cache_;
+  std::set<std::string> added_;
 };
 
 // ---- The checks ----------------------------------------------------------------------
@@ -343,23 +345,32 @@ struct TextChecker {
     // Variants the glossary rejects.
     std::vector<std::u32string> lower;
     for (const Token& w : ws) lower.push_back(Lower(w.text));
-    for (const Variant& v : glossary)
-      for (size_t s = 0; s + v.words.size() <= lower.size(); ++s) {
-        bool match = true;
-        for (size_t k = 0; k < v.words.size() && match; ++k) {
-          const std::u32string& want = v.words[k];
-          const std::u32string& have = lower[s + k];
-          if (!want.empty() && want.back() == U'*')
-            match = have.compare(0, want.size() - 1, want, 0, want.size() - 1) == 0;
-          else
-            match = have == want;
-        }
-        if (match) {
-          add("terms", "'" + v.phrase + "' is not the course's term: write " + v.term +
-                           " (content/TERMS.md)");
-          break;
-        }
+    // At each word the longest variant that starts there; the words it covers are done.
+    auto matches = [&](const Variant& v, size_t s) {
+      if (s + v.words.size() > lower.size()) return false;
+      for (size_t k = 0; k < v.words.size(); ++k) {
+        const std::u32string& want = v.words[k];
+        const std::u32string& have = lower[s + k];
+        const bool stem = !want.empty() && want.back() == U'*';
+        if (stem ? have.compare(0, want.size() - 1, want, 0, want.size() - 1) != 0 : have != want)
+          return false;
       }
+      return true;
+    };
+    std::set<const Variant*> named;  // each variant once a line
+    for (size_t s = 0; s < lower.size();) {
+      const Variant* best = nullptr;
+      for (const Variant& v : glossary)
+        if (matches(v, s) && (!best || v.words.size() > best->words.size())) best = &v;
+      if (!best) {
+        ++s;
+        continue;
+      }
+      if (named.insert(best).second)
+        add("terms", "'" + best->phrase + "' is not the course's term: write " + best->term +
+                         " (content/TERMS.md)");
+      s += best->words.size();
+    }
 
     // Spelling, each word once a line.
     std::set<std::u32string> reported;
@@ -491,7 +502,11 @@ void CheckFragments(const Script& s, size_t i, const std::string& marked, Sink& 
                        alnum(marked[k + 2]);
     if (before || after) {
       const std::string text = marked.substr(open + 1, k - open - 1);
-      std::string whole = marked.substr(open >= 2 ? open - 2 : 0, k - open + 5);
+      // The whole blank-delimited word the link cuts into.
+      size_t from = open, to = k + 1;
+      while (from > 0 && marked[from - 1] != ' ' && marked[from - 1] != '\0') --from;
+      while (to < marked.size() && marked[to] != ' ' && marked[to] != '\0') ++to;
+      std::string whole = marked.substr(from, to - from);
       std::erase(whole, char(help::LinkMark));
       sink.Add(s.file, line, "fragment",
                "the help link '" + ShownText(text) + "' takes part of '" + ShownText(whole) +
@@ -615,7 +630,8 @@ std::vector<StyleFinding> CheckCourseStyle(const std::vector<fs::path>& files, c
     words.Load(root / "words");
     glossary = LoadGlossary(root / "TERMS.md");
   }
-  Dictionary dictionary;
+  // One dictionary a process: loading it takes a fifth of a second.
+  static Dictionary dictionary;
   if (!dictionary.Ready())
     sink.Add(root.string(), 0, "spelling",
              "spelling not checked: Debian's Polish dictionary (hunspell-pl) is not installed", false);
