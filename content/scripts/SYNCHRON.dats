@@ -219,7 +219,7 @@ section 4
   MOVE_PEN 492, 220
   PLAIN_TEXT próg separatora
   MOVE_PEN 40, 300
-  PLAIN_TEXT za separatorem: impulsy o stałej amplitudzie
+  PLAIN_TEXT za separatorem: impulsy o stałej amplitudzie (czas w skali)
   MOVE_PEN 24, 392
   TEXT Zakłócenie o dużej amplitudzie też przekracza próg i przechodzi jako
   TEXT fałszywy impuls. Chroni przed nim inwerter zakłóceń (następna strona).
@@ -363,12 +363,23 @@ page 7
     LINE %B+125, 108, %B+125, 110
     LINE %B+125, 110, %B+128, 110
     LINE 312+%B, 280, 312+%B, 260
-    LINE 312+%B, 260, 321+%B, 260
-    LINE 321+%B, 260, 321+%B, 280
-    LINE 321+%B, 280, 333+%B, 280
-    LINE 333+%B, 280, 333+%B, 320
-    LINE 333+%B, 320, 437+%B, 280
-    LINE 437+%B, 280, 440+%B, 280
+    LINE 312+%B, 260, 312+%B+9, 260
+    LINE 312+%B+9, 260, 312+%B+9, 280
+    LINE 312+%B+9, 280, 312+%B+21, 280
+    LINE 312+%B+21, 280, 312+%B+21, 320
+    LINE 312+%B+21, 320, 312+%B+38, 320
+    LINE 312+%B+38, 320, 312+%B+38, 312
+    LINE 312+%B+38, 312, 312+%B+56, 312
+    LINE 312+%B+56, 312, 312+%B+56, 304
+    LINE 312+%B+56, 304, 312+%B+73, 304
+    LINE 312+%B+73, 304, 312+%B+73, 296
+    LINE 312+%B+73, 296, 312+%B+90, 296
+    LINE 312+%B+90, 296, 312+%B+90, 288
+    LINE 312+%B+90, 288, 312+%B+108, 288
+    LINE 312+%B+108, 288, 312+%B+108, 282
+    LINE 312+%B+108, 282, 312+%B+125, 282
+    LINE 312+%B+125, 282, 312+%B+125, 280
+    LINE 312+%B+125, 280, 312+%B+128, 280
     # TP2: the pulses alone, the collector falls in each sync pulse
     LINE 312+%B, 80, 312+%B, 150
     LINE 312+%B, 150, 321+%B, 150
@@ -506,7 +517,7 @@ page 9
   PLAIN_TEXT 20 ms
   MOVE_PEN 24, 388
   TEXT Przykład: okres 20 ms to 1 / 0,02 s = 50 Hz. Czerwony: próg; niebieski:
-  TEXT napięcie kondensatora z impulsem z integratora na końcu każdego okresu.
+  TEXT napięcie kondensatora z impulsem z integratora (rysunek nie w skali).
   END_OF_PAGE
 
 page 10
@@ -575,6 +586,7 @@ page 10
   TEXT Gdy przeplot zawodzi, linie pól nakładają się parami ("parowanie
   TEXT linii"): obraz ma widoczne, rzadkie linie i ząbkowane skosy. Przyczyna
   TEXT to zwykle zakłócenia lub tętnienia na wejściu generatora pola.
+  TEXT Linie po lewej nie w skali; impulsy po prawej: 1 piksel = 1 µs.
   END_OF_PAGE
 
 page 11
@@ -659,6 +671,8 @@ section 12
   PLAIN_TEXT charakterystyka
   MOVE_PEN 40, 304
   PLAIN_TEXT detektora fazy
+  MOVE_PEN 40, 318
+  PLAIN_TEXT (nie w skali)
   END_OF_PAGE
 
 page 13
