@@ -263,9 +263,10 @@ page 6
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Typowy układ~ separatora (odbiorniki sprzedawane w Polsce w latach 90.)
-  TEXT T1 przewodzi tylko na szczytach impulsów: C1 ładuje się przez złącze
-  TEXT baza-emiter i trzyma bazę poniżej progu w czasie obrazu. T2 w emiterze
-  TEXT T1 to inwerter zakłóceń. R5 C3 R6 C4 to integrator o dwóch ogniwach RC.
+  TEXT Impulsy na bazie T1 idą w górę; T1 przewodzi tylko na ich szczytach: C1
+  TEXT ładuje się przez złącze baza-emiter i trzyma bazę poniżej progu w czasie
+  TEXT obrazu. T2 w emiterze T1 to inwerter zakłóceń: zakłócenie w sygnale TP4
+  TEXT zatyka go. R5 C3 R6 C4 to integrator o dwóch ogniwach RC.
   MOVE_PEN 0, 0
   PICTURE SYNUKLAD.CGV
   MOVE_PEN 24, 208
@@ -340,45 +341,45 @@ page 7
   RECTANGLE 24, 220, 304, 330
   RECTANGLE 336, 220, 616, 330
   SET_COLOURS 4, 0
-  # TP1 and TP4: two lines of a grey scale, 2 px a microsecond; TP4 upside down
+  # TP1 and TP4: two lines of a grey scale, 2 px a microsecond; sync upwards at TP1, downwards at TP4
   CALC_A 0
   REPEAT 2
     CALC_B 40+128*%A
-    LINE %B, 110, %B, 130
-    LINE %B, 130, %B+9, 130
-    LINE %B+9, 130, %B+9, 110
+    LINE %B, 110, %B, 90
+    LINE %B, 90, %B+9, 90
+    LINE %B+9, 90, %B+9, 110
     LINE %B+9, 110, %B+21, 110
-    LINE %B+21, 110, %B+21, 70
-    LINE %B+21, 70, %B+38, 70
-    LINE %B+38, 70, %B+38, 78
-    LINE %B+38, 78, %B+56, 78
-    LINE %B+56, 78, %B+56, 86
-    LINE %B+56, 86, %B+73, 86
-    LINE %B+73, 86, %B+73, 94
-    LINE %B+73, 94, %B+90, 94
-    LINE %B+90, 94, %B+90, 102
-    LINE %B+90, 102, %B+108, 102
-    LINE %B+108, 102, %B+108, 108
-    LINE %B+108, 108, %B+125, 108
-    LINE %B+125, 108, %B+125, 110
+    LINE %B+21, 110, %B+21, 150
+    LINE %B+21, 150, %B+38, 150
+    LINE %B+38, 150, %B+38, 142
+    LINE %B+38, 142, %B+56, 142
+    LINE %B+56, 142, %B+56, 134
+    LINE %B+56, 134, %B+73, 134
+    LINE %B+73, 134, %B+73, 126
+    LINE %B+73, 126, %B+90, 126
+    LINE %B+90, 126, %B+90, 118
+    LINE %B+90, 118, %B+108, 118
+    LINE %B+108, 118, %B+108, 112
+    LINE %B+108, 112, %B+125, 112
+    LINE %B+125, 112, %B+125, 110
     LINE %B+125, 110, %B+128, 110
-    LINE 312+%B, 280, 312+%B, 260
-    LINE 312+%B, 260, 312+%B+9, 260
-    LINE 312+%B+9, 260, 312+%B+9, 280
+    LINE 312+%B, 280, 312+%B, 300
+    LINE 312+%B, 300, 312+%B+9, 300
+    LINE 312+%B+9, 300, 312+%B+9, 280
     LINE 312+%B+9, 280, 312+%B+21, 280
-    LINE 312+%B+21, 280, 312+%B+21, 320
-    LINE 312+%B+21, 320, 312+%B+38, 320
-    LINE 312+%B+38, 320, 312+%B+38, 312
-    LINE 312+%B+38, 312, 312+%B+56, 312
-    LINE 312+%B+56, 312, 312+%B+56, 304
-    LINE 312+%B+56, 304, 312+%B+73, 304
-    LINE 312+%B+73, 304, 312+%B+73, 296
-    LINE 312+%B+73, 296, 312+%B+90, 296
-    LINE 312+%B+90, 296, 312+%B+90, 288
-    LINE 312+%B+90, 288, 312+%B+108, 288
-    LINE 312+%B+108, 288, 312+%B+108, 282
-    LINE 312+%B+108, 282, 312+%B+125, 282
-    LINE 312+%B+125, 282, 312+%B+125, 280
+    LINE 312+%B+21, 280, 312+%B+21, 240
+    LINE 312+%B+21, 240, 312+%B+38, 240
+    LINE 312+%B+38, 240, 312+%B+38, 248
+    LINE 312+%B+38, 248, 312+%B+56, 248
+    LINE 312+%B+56, 248, 312+%B+56, 256
+    LINE 312+%B+56, 256, 312+%B+73, 256
+    LINE 312+%B+73, 256, 312+%B+73, 264
+    LINE 312+%B+73, 264, 312+%B+90, 264
+    LINE 312+%B+90, 264, 312+%B+90, 272
+    LINE 312+%B+90, 272, 312+%B+108, 272
+    LINE 312+%B+108, 272, 312+%B+108, 278
+    LINE 312+%B+108, 278, 312+%B+125, 278
+    LINE 312+%B+125, 278, 312+%B+125, 280
     LINE 312+%B+125, 280, 312+%B+128, 280
     # TP2: the pulses alone, the collector falls in each sync pulse
     LINE 312+%B, 80, 312+%B, 150
@@ -400,10 +401,10 @@ page 7
   END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 24, 340
-  TEXT TP1 wejście: pełny sygnał wizji, impulsy to 30 % jego amplitudy.
+  TEXT TP1 wejście: sygnał wizji, impulsy w górę; to 30 % jego amplitudy.
   TEXT TP2 kolektor T1: same impulsy 4,7 µs co 64 µs, amplituda bliska +U.
   TEXT TP3 wyjście integratora: co 20 ms ząb napięcia - impuls pola.
-  TEXT TP4 baza T2: sygnał wizji w odwrotnej fazie (impulsy w górę).
+  TEXT TP4 baza T2: ten sam sygnał w odwrotnej fazie (impulsy w dół).
   TEXT Oscyloskop wyzwalany od sygnału; TP3 ogląda się przy kilku ms/dz.
   END_OF_PAGE
 
