@@ -12,8 +12,8 @@ section 1
   TEXT Wzmacniacz p.cz. oddaje nośną 38 MHz zmodulowaną amplitudowo. Kineskop
   TEXT potrzebuje czegoś innego: napięcia na katodzie, które zmienia się
   TEXT o około 100 V między czernią a bielą, od składowej stałej aż do 6 MHz.
-  TEXT Blok wizji najpierw ~detektorem wizji~ odzyskuje ~sygnał wizji~, a potem
-  TEXT wzmacnia go i oddaje po drodze fonię, impulsy i napięcie dla ARW.
+  TEXT Najpierw ~detektor wizji~ odzyskuje ~sygnał wizji~, potem blok go wzmacnia
+  TEXT i oddaje po drodze fonię, impulsy i napięcie dla ARW.
   MOVE_PEN 0, 0
   PICTURE WIZBLOK.CGV
   SET_VARIABLE 2=2
@@ -82,8 +82,8 @@ page 2
   TEXT ~Detektor diodowy~ - detektor obwiedni
   TEXT Dioda przewodzi tylko w szczytach nośnej i ładuje kondensator C do ich
   TEXT wartości; rezystor R rozładowuje go dość szybko, by napięcie na C szło
-  TEXT za obwiednią. Dławik L zatrzymuje resztki nośnej. Przy ~modulacji~
-  TEXT ~negatywnej~ najwyższe szczyty obwiedni to impulsy synchronizacji.
+  TEXT za obwiednią. Dławik L zatrzymuje resztki nośnej.
+  TEXT Przy ~modulacji negatywnej~ najwyższe szczyty to impulsy synchronizacji.
   MOVE_PEN 0, 0
   PICTURE WIZDET.CGV
   MOVE_PEN 4, 153
@@ -134,8 +134,8 @@ page 2
   MOVE_PEN 400, 238
   PLAIN_TEXT synchr. czerń  ...  biel
   MOVE_PEN 24, 262
-  TEXT Przykład: gdy szczyty impulsów dają na C 1 V, czerń daje 0,75 V,
-  TEXT a biel 0,1 V. Treść obrazu zajmuje 0,65 V, synchronizacja 0,25 V.
+  TEXT Przykład: gdy szczyty impulsów dają na C -1 V, czerń daje -0,75 V,
+  TEXT a biel -0,1 V. Treść obrazu zajmuje 0,65 V, synchronizacja 0,25 V.
   TEXT Kierunek diody ustala znak napięcia: tu wyjście jest ujemne (czerwona
   TEXT linia) i impulsy leżą najniżej, bo tego wymaga stopień końcowy, który
   TEXT sygnał odwraca.
@@ -197,11 +197,11 @@ section 4
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Sygnał wizji~ na wejściu wzmacniacza
-  TEXT Linia trwa 64 µs. ~Impuls synchronizacji~ (4,7 µs) leży poniżej czerni;
+  TEXT Linia trwa 64 µs. ~Impuls linii~ (4,7 µs) leży poniżej czerni;
   TEXT na tylnym progu (5,8 µs) nadajnik trzyma poziom czerni - to odniesienie
-  TEXT dla klamrowania. Treść obrazu trwa 52 µs. Cała ~luka~ wygaszania to
-  TEXT 12 µs. W normie sygnał ma 1 V międzyszczytowo na 75 Ω: 0,3 V
-  TEXT synchronizacja i 0,7 V treść obrazu, od czerni do bieli.
+  TEXT dla klamrowania. Treść obrazu trwa 52 µs, całe wygaszanie linii 12 µs.
+  TEXT W normie sygnał ma 1 V międzyszczytowo na obciążeniu 75 omów:
+  TEXT 0,3 V synchronizacja i 0,7 V treść obrazu, od czerni do bieli.
   TEXT
   TEXT Tak wygląda sygnał w punkcie TP1 wzmacniacza: synchronizacja w dół,
   TEXT biel w górę. Na katodzie kineskopu będzie odwrócony. W odbiorniku
@@ -220,7 +220,7 @@ section 4
   PLAIN_TEXT 0,3 V
   MOVE_PEN 36, 411
   PLAIN_TEXT 0 V
-  MOVE_PEN 380, 320
+  MOVE_PEN 556, 300
   PLAIN_TEXT biel
   MOVE_PEN 196, 386
   PLAIN_TEXT czerń
@@ -239,11 +239,11 @@ page 5
   TEXT spada. Kineskop świeci tym jaśniej, im niższe jest napięcie katody
   TEXT względem siatki g1 - biel musi więc być na katodzie najniżej, a impulsy
   TEXT synchronizacji najwyżej, dalej niż czerń, czyli poza ~zatkaniem~.
-  # input (small, white up) and output (large, white down): 1 us = 2 px
-  SET_COLOURS 1, 0
-  LINE 40, 270, 300, 270
-  LINE 340, 200, 620, 200
-  CALC_A 48
+  # input (small, white up) and output (large, white down), 1 us = 2 px; not to scale
+  SET_COLOURS 8, 0
+  LINE 24, 270, 290, 270
+  LINE 344, 190, 616, 190
+  CALC_A 32
   REPEAT 2
     SET_COLOURS 1, 0
     LINE %A, 270, %A, 280
@@ -252,25 +252,25 @@ page 5
     LINE %A+21, 270, %A+21, 245
     LINE %A+21, 245, %A+125, 270
     SET_COLOURS 4, 0
-    LINE %A+300, 200, %A+300, 170
-    LINE %A+300, 170, %A+309, 170
-    LINE %A+309, 170, %A+309, 200
-    LINE %A+321, 200, %A+321, 360
-    LINE %A+321, 360, %A+425, 200
+    LINE %A+320, 190, %A+320, 170
+    LINE %A+320, 170, %A+329, 170
+    LINE %A+329, 170, %A+329, 190
+    LINE %A+341, 190, %A+341, 290
+    LINE %A+341, 290, %A+445, 190
     CALC_A %A+128
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 40, 220
+  MOVE_PEN 32, 222
   PLAIN_TEXT baza: 0,7 V
-  MOVE_PEN 136, 290
+  MOVE_PEN 100, 290
   PLAIN_TEXT synchr. w dół
   MOVE_PEN 352, 150
   PLAIN_TEXT katoda: synchr. w górę
-  MOVE_PEN 470, 340
-  PLAIN_TEXT biel najniżej
-  MOVE_PEN 474, 210
+  MOVE_PEN 296, 184
   PLAIN_TEXT czerń
-  MOVE_PEN 40, 312
+  MOVE_PEN 400, 298
+  PLAIN_TEXT biel najniżej, około 100 V
+  MOVE_PEN 32, 312
   PLAIN_TEXT (nie w skali)
   MOVE_PEN 24, 380
   TEXT Wzmacniacz nie może zgubić składowej stałej: poziom czerni musi na
@@ -293,21 +293,21 @@ page 6
   # gain against frequency, 0..6 MHz over x 60..600 (90 px a MHz); not to scale in height
   SET_COLOURS 0, 4
   LINE 60, 380, 600, 380
-  LINE 60, 380, 60, 150
+  LINE 60, 380, 60, 160
   CALC_A 0
-  CALC_B 160
+  CALC_B 215
   REPEAT 60
     CALC_A %A+1
-    CALC_C 380-220/SQRT(1+SQR(%A/20))
+    CALC_C 380-165/SQRT(1+SQR(%A/20))
     LINE 60+(%A-1)*9, %B, 60+%A*9, %C
     CALC_B %C
   END_REPEAT
   SET_COLOURS 4, 0
   CALC_A 0
-  CALC_B 160
+  CALC_B 215
   REPEAT 60
     CALC_A %A+1
-    CALC_C 380-220*(1+0.6*SQR(%A/35))/SQRT(1+SQR(SQR(%A/35)))
+    CALC_C 380-165*(1+0.6*SQR(%A/35))/SQRT(1+SQR(SQR(%A/35)))
     LINE 60+(%A-1)*9, %B, 60+%A*9, %C
     CALC_B %C
   END_REPEAT
@@ -318,7 +318,7 @@ page 6
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 0, 4
-  LINE 60, 160, 600, 160
+  LINE 60, 215, 600, 215
   MOVE_PEN 56, 388
   PLAIN_TEXT 0
   MOVE_PEN 142, 388
@@ -329,11 +329,11 @@ page 6
   PLAIN_TEXT 5
   MOVE_PEN 570, 388
   PLAIN_TEXT 6 MHz
-  MOVE_PEN 68, 140
+  MOVE_PEN 68, 150
   PLAIN_TEXT K
-  MOVE_PEN 400, 300
+  MOVE_PEN 420, 300
   PLAIN_TEXT bez korekcji
-  MOVE_PEN 430, 176
+  MOVE_PEN 240, 160
   PLAIN_TEXT z cewką korekcyjną
   MOVE_PEN 80, 406
   PLAIN_TEXT wzmocnienie w skali względnej (nie w skali)
@@ -395,7 +395,7 @@ page 8
   MOVE_PEN 24, 10
   TEXT ~Oscylogramy~ w punktach pomiarowych (dwie linie, 128 µs)
   TEXT Oscyloskop synchronizowany częstotliwością linii. Treść obrazu: równe
-  TEXT przejście od bieli do czerni, jak klin szarości obrazu kontrolnego.
+  TEXT przejście od bieli do czerni w każdej linii.
   # three traces, 3.5 px a microsecond: sync 16 px, back porch 20 px, picture 182 px, front porch 6 px
   SET_COLOURS 0, 4
   LINE 150, 72, 374, 72
@@ -478,7 +478,7 @@ section 9
   TEXT niebieska: przy większej jasności (w górę - jaśniej, nie w skali).
   LINE 40, 330, 620, 330
   CALC_A 0
-  CALC_B 320
+  CALC_B 250
   REPEAT 70
     CALC_A %A+1
     CALC_C 250-70*SIN(%A/5)
@@ -533,7 +533,7 @@ page 10
   PLAIN_TEXT T
   MOVE_PEN 176, 260
   PLAIN_TEXT U odn.
-  MOVE_PEN 20, 226
+  MOVE_PEN 20, 176
   PLAIN_TEXT impuls kluczujący
   MOVE_PEN 290, 176
   PLAIN_TEXT wtórnik
@@ -621,9 +621,9 @@ page 11
   PLAIN_TEXT do anody (WN)
   MOVE_PEN 190, 182
   PLAIN_TEXT +U
-  MOVE_PEN 136, 230
+  MOVE_PEN 192, 228
   PLAIN_TEXT R
-  MOVE_PEN 150, 254
+  MOVE_PEN 186, 254
   PLAIN_TEXT M
   MOVE_PEN 200, 292
   PLAIN_TEXT C
@@ -660,7 +660,7 @@ page 11
   MOVE_PEN 500, 204
   PLAIN_TEXT z ogranicznikiem
   MOVE_PEN 24, 336
-  TEXT Po co? Duży prąd przeciąża transformator linii i ~powielacz napięcia~,
+  TEXT Po co? Duży prąd przeciąża transformator linii i powielacz napięcia,
   TEXT ~wysokie napięcie~ spada, a obraz puchnie i traci ostrość; cierpi też
   TEXT luminofor. Ogranicznik pozwala na jasny obraz, ale nie na przeciążenie.
   TEXT Przykład: scena dwa razy jaśniejsza to dwa razy większy prąd i dwa razy
@@ -674,9 +674,9 @@ page 12
   TEXT ~Wygaszanie~ powrotów
   TEXT W czasie powrotu strumień biegnie przez ekran z prawej na lewą i z dołu
   TEXT do góry. Nadajnik wysyła wtedy czerń, ale odbiornik nie może na niej
-  TEXT polegać: jasność bywa ustawiona ponad zatkanie. Dlatego stopień wizji
-  TEXT dostaje ~impuls wygaszający~ z odchylania i podnosi nim katodę wyżej
-  TEXT niż czerń - strumień jest wtedy na pewno zatkany.
+  TEXT polegać: jasność bywa ustawiona tak, że czerń lekko świeci. Dlatego
+  TEXT stopień wizji dostaje ~impuls wygaszający~ z odchylania i podnosi nim
+  TEXT katodę wyżej niż czerń - strumień jest wtedy na pewno zatkany.
   TEXT
   TEXT   wygaszanie linii:  12 µs z 64 µs, czyli 12/64 ≈ 19 % czasu linii,
   TEXT   wygaszanie pola:   25 linii · 64 µs = 1,6 ms z 20 ms, czyli 8 %.
@@ -698,9 +698,9 @@ page 12
   PLAIN_TEXT impuls 12 µs
   MOVE_PEN 530, 244
   PLAIN_TEXT czerń
-  MOVE_PEN 400, 296
+  MOVE_PEN 150, 324
   PLAIN_TEXT biel
-  MOVE_PEN 24, 330
+  MOVE_PEN 440, 330
   PLAIN_TEXT (katoda, nie w skali)
   MOVE_PEN 24, 350
   TEXT Bez impulsów wygaszających, przy wyższej jasności, na ekranie widać
@@ -747,67 +747,95 @@ page 14
   PLAIN_TEXT co zmierzyć
   SET_COLOURS 4, 0
   LINE 24, 50, 616, 50
-  LINE 248, 36, 248, 340
-  LINE 432, 36, 432, 340
+  LINE 248, 36, 248, 342
+  LINE 432, 36, 432, 342
+  # thin grey rules between the rows, 3 px above each row's text
+  SET_COLOURS 8, 0
+  CALC_A 1
+  REPEAT 8
+    LINE 24, 53+%A*32, 616, 53+%A*32
+    CALC_A %A+1
+  END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 24, 54
+  MOVE_PEN 24, 56
   TEXT ciemny ekran, dźwięk jest,
   TEXT jasność nie pomaga
-  TEXT jasny biały raster z liniami
-  TEXT powrotu, obrazu brak
-  TEXT raster bez obrazu,
-  TEXT dźwięk jest
-  TEXT raster bez obrazu, bez
-  TEXT dźwięku i bez szumu
-  TEXT ruchoma kratka w rytm
-  TEXT dźwięku
-  TEXT rozmyte kontury albo
-  TEXT jasne obwódki
-  TEXT ciemne sceny szare, jasne
-  TEXT za ciemne
-  TEXT jasny obraz puchnie,
-  TEXT traci ostrość
-  TEXT skośne jasne linie
-  TEXT powrotu pola
-  MOVE_PEN 256, 54
+  MOVE_PEN 256, 56
   TEXT przerwa tranzystora
   TEXT końcowego
-  TEXT zwarty tranzystor lub
-  TEXT brak zasilania +U
-  TEXT wzmacniacz wstępny,
-  TEXT sprzężenie
-  TEXT detektor wizji
-  TEXT
-  TEXT pułapka 6,5 MHz
-  TEXT rozstrojona
-  TEXT cewka korekcyjna,
-  TEXT rezystor obciążenia
-  TEXT klamrowanie
-  TEXT
-  TEXT ogranicznik prądu
-  TEXT strumienia
-  TEXT wygaszanie
-  TEXT
-  MOVE_PEN 440, 54
+  MOVE_PEN 440, 56
   TEXT kolektor = +U, katoda
   TEXT ponad zatkaniem
-  TEXT kolektor bliski 0 V;
+  MOVE_PEN 24, 88
+  TEXT jasny, biały raster z
+  TEXT liniami powrotu, bez obrazu
+  MOVE_PEN 256, 88
+  TEXT zwarty tranzystor lub
+  TEXT brak zasilania +U
+  MOVE_PEN 440, 88
+  TEXT kolektor bliski 0 V,
   TEXT napięcie +U
+  MOVE_PEN 24, 120
+  TEXT raster bez obrazu,
+  TEXT dźwięk jest
+  MOVE_PEN 256, 120
+  TEXT wzmacniacz wstępny,
+  TEXT sprzężenie
+  MOVE_PEN 440, 120
   TEXT oscylogram TP1, TP2
-  TEXT
-  TEXT TP1, obwód LC 38 MHz
-  TEXT
+  MOVE_PEN 24, 152
+  TEXT raster bez obrazu i bez
+  TEXT śniegu, brak dźwięku
+  MOVE_PEN 256, 152
+  TEXT detektor wizji
+  TEXT (lub p.cz.)
+  MOVE_PEN 440, 152
+  TEXT TP1, obwód LC 38 MHz,
+  TEXT sygnał p.cz.
+  MOVE_PEN 24, 184
+  TEXT ruchoma kratka w rytm
+  TEXT dźwięku
+  MOVE_PEN 256, 184
+  TEXT pułapka 6,5 MHz
+  TEXT rozstrojona
+  MOVE_PEN 440, 184
   TEXT fala 6,5 MHz w TP2,
   TEXT rdzeń pułapki
+  MOVE_PEN 24, 216
+  TEXT rozmyte kontury albo
+  TEXT jasne obwódki
+  MOVE_PEN 256, 216
+  TEXT cewka korekcyjna,
+  TEXT rezystor obciążenia
+  MOVE_PEN 440, 216
   TEXT prążki obrazu
   TEXT kontrolnego
+  MOVE_PEN 24, 248
+  TEXT ciemne sceny szare,
+  TEXT jasne za ciemne
+  MOVE_PEN 256, 248
+  TEXT klamrowanie
+  MOVE_PEN 440, 248
   TEXT impuls kluczujący,
   TEXT czerń w TP3
+  MOVE_PEN 24, 280
+  TEXT jasny obraz puchnie,
+  TEXT traci ostrość
+  MOVE_PEN 256, 280
+  TEXT ogranicznik prądu
+  TEXT strumienia
+  MOVE_PEN 440, 280
   TEXT spadek na rezystorze
   TEXT pomiarowym
+  MOVE_PEN 24, 312
+  TEXT skośne jasne linie
+  TEXT powrotu pola
+  MOVE_PEN 256, 312
+  TEXT wygaszanie
+  MOVE_PEN 440, 312
   TEXT impulsy wygaszające
   TEXT na stopniu wizji
-  MOVE_PEN 24, 350
+  MOVE_PEN 24, 352
   TEXT Uwaga: ciemny ekran przy dobrym dźwięku daje też brak wysokiego
   TEXT napięcia (stopień odchylania poziomego). Jeśli kolektor T ma +U, a WN
   TEXT jest - winny jest blok wizji.
