@@ -1,4 +1,5 @@
 # BLOK WIZJI: the video detector and the video amplifier, in four sections:
+# style: strict
 # the detector, the amplifier and its output stage, the controls and protections,
 # measurements and faults.
 
@@ -32,9 +33,9 @@ section 1
   PLAIN_TEXT PUŁAPKA
   MOVE_PEN 236, 140
   PLAIN_TEXT 6,5 MHz
-  MOVE_PEN 352, 126
-  PLAIN_TEXT WZM.
-  MOVE_PEN 352, 140
+  MOVE_PEN 346, 126
+  PLAIN_TEXT WZMACNIACZ
+  MOVE_PEN 346, 140
   PLAIN_TEXT WSTĘPNY
   MOVE_PEN 464, 126
   PLAIN_TEXT STOPIEŃ
@@ -51,7 +52,7 @@ section 1
   MOVE_PEN 236, 246
   PLAIN_TEXT SEPARATOR
   MOVE_PEN 236, 260
-  PLAIN_TEXT SYNCHR.
+  PLAIN_TEXT IMPULSÓW
   MOVE_PEN 342, 253
   PLAIN_TEXT KLAMROWANIE
   MOVE_PEN 452, 246
@@ -131,8 +132,12 @@ page 2
   PLAIN_TEXT 75 %
   MOVE_PEN 584, 146
   PLAIN_TEXT 10 %
-  MOVE_PEN 400, 238
-  PLAIN_TEXT synchr. czerń  ...  biel
+  MOVE_PEN 398, 238
+  PLAIN_TEXT impuls
+  MOVE_PEN 454, 238
+  PLAIN_TEXT czerń
+  MOVE_PEN 584, 238
+  PLAIN_TEXT biel
   MOVE_PEN 24, 262
   TEXT Przykład: gdy szczyty impulsów dają na C -1 V, czerń daje -0,75 V,
   TEXT a biel -0,1 V. Treść obrazu zajmuje 0,65 V, synchronizacja 0,25 V.
@@ -263,9 +268,9 @@ page 5
   MOVE_PEN 32, 222
   PLAIN_TEXT baza: 0,7 V
   MOVE_PEN 100, 290
-  PLAIN_TEXT synchr. w dół
+  PLAIN_TEXT synchronizacja w dół
   MOVE_PEN 352, 150
-  PLAIN_TEXT katoda: synchr. w górę
+  PLAIN_TEXT katoda: synchronizacja w górę
   MOVE_PEN 296, 184
   PLAIN_TEXT czerń
   MOVE_PEN 400, 298
@@ -532,7 +537,7 @@ page 10
   MOVE_PEN 176, 196
   PLAIN_TEXT T
   MOVE_PEN 176, 260
-  PLAIN_TEXT U odn.
+  PLAIN_TEXT U odniesienia
   MOVE_PEN 20, 176
   PLAIN_TEXT impuls kluczujący
   MOVE_PEN 290, 176
