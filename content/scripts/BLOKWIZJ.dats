@@ -147,6 +147,7 @@ page 2
   TEXT Okres nośnej 38 MHz to 26 ns, a najkrótszy szczegół obrazu (pół okresu
   TEXT 6 MHz) trwa 83 ns - zaledwie trzy razy dłużej. Kondensator sam nie
   TEXT oddzieli jednego od drugiego; dlatego za nim stoi dławik L.
+  TEXT Prawy przycisk na elemencie detektora - jego opis.
   END_OF_PAGE
 
 page 3
@@ -170,6 +171,17 @@ page 3
   LINE 430, 190, 430, 160
   LINE 480, 140, 540, 140
   CIRCLE 170, 140, 2
+  # arrowheads: into the multiplier, the limiter, the LC circuit, up into the multiplier, out
+  LINE 374, 136, 380, 140
+  LINE 374, 144, 380, 140
+  LINE 194, 206, 200, 210
+  LINE 194, 214, 200, 210
+  LINE 374, 206, 380, 210
+  LINE 374, 214, 380, 210
+  LINE 426, 166, 430, 160
+  LINE 434, 166, 430, 160
+  LINE 534, 136, 540, 140
+  LINE 534, 144, 540, 140
   MOVE_PEN 48, 126
   PLAIN_TEXT p.cz.
   MOVE_PEN 48, 140
@@ -642,7 +654,7 @@ page 11
   LINE 360, 300, 360, 110
   SET_COLOURS 8, 0
   CALC_A 0
-  REPEAT 25
+  REPEAT 20
     LINE 360+%A*10, 300-%A*0.9*10, 365+%A*10, 300-(%A*10+5)*0.9
     CALC_A %A+1
   END_REPEAT
@@ -656,11 +668,11 @@ page 11
     CALC_B %C
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 368, 110
+  MOVE_PEN 368, 112
   PLAIN_TEXT prąd strumienia
   MOVE_PEN 496, 306
   PLAIN_TEXT jasność sceny
-  MOVE_PEN 500, 150
+  MOVE_PEN 496, 96
   PLAIN_TEXT bez ogranicznika
   MOVE_PEN 500, 204
   PLAIN_TEXT z ogranicznikiem
@@ -670,6 +682,7 @@ page 11
   TEXT luminofor. Ogranicznik pozwala na jasny obraz, ale nie na przeciążenie.
   TEXT Przykład: scena dwa razy jaśniejsza to dwa razy większy prąd i dwa razy
   TEXT większy spadek na R - dopóki nie zadziała próg, dalej prąd już nie rośnie.
+  TEXT Prawy przycisk na elemencie schematu - jego opis.
   END_OF_PAGE
 
 page 12
