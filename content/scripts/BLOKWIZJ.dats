@@ -305,8 +305,8 @@ page 6
   TEXT Rezystor obciążenia R i pojemność katody, montażu i tranzystora C
   TEXT tworzą filtr dolnoprzepustowy o granicy f = 1 / (2π R C). Aby f sięgało
   TEXT 6 MHz, stała czasowa RC nie może przekroczyć 1 / (2π · 6 MHz) ≈ 26,5 ns.
-  TEXT Cewka korekcyjna w szereg z R podnosi wzmocnienie tam, gdzie pojemność
-  TEXT je obniża (czerwona krzywa). Zbyt silna korekcja daje jasne obwódki.
+  TEXT Cewka korekcyjna, szeregowo z R, podnosi wzmocnienie tam, gdzie
+  TEXT pojemność je obniża (czerwona krzywa). Za silna korekcja - jasne obwódki.
   # gain against frequency, 0..6 MHz over x 60..600 (90 px a MHz); not to scale in height
   SET_COLOURS 0, 4
   LINE 60, 380, 600, 380
@@ -348,7 +348,7 @@ page 6
   PLAIN_TEXT 6 MHz
   MOVE_PEN 68, 150
   PLAIN_TEXT K
-  MOVE_PEN 420, 300
+  MOVE_PEN 300, 262
   PLAIN_TEXT bez korekcji
   MOVE_PEN 240, 160
   PLAIN_TEXT z cewką korekcyjną
