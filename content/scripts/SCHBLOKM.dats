@@ -1,6 +1,7 @@
 # SCHEMAT BLOKOWY MONO: the block diagram of a black-and-white receiver in four sections:
 # the principle (channel, superheterodyne), the blocks one path at a time, the signal levels
 # with a typical circuit and its test points, and the faults.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
@@ -121,7 +122,7 @@ page 3
   TEXT wyżej od wizji, w p.cz. leży niżej: widmo jest odwrócone.
   TEXT
   TEXT Zasada superheterodyny: strojenie zmienia tylko heterodynę i filtry głowicy,
-  TEXT a prawie całe wzmocnienie i selektywność daje ~wzmacniacz p.cz.~ o stałym,
+  TEXT a prawie całe wzmocnienie i selektywność daje wzmacniacz p.cz. o stałym,
   TEXT starannie ukształtowanym paśmie. Dla kanału 30 (UHF): fw = 543,25 MHz,
   TEXT fh = 581,25 MHz, a p.cz. jest ta sama: 38 MHz i 31,5 MHz.
   END_OF_PAGE
@@ -794,8 +795,8 @@ page 12
   PLAIN_TEXT biel
   MOVE_PEN 200, 146
   PLAIN_TEXT czerń
-  MOVE_PEN 60, 146
-  PLAIN_TEXT synchr.
+  MOVE_PEN 52, 146
+  PLAIN_TEXT synchronizacja
   MOVE_PEN 440, 152
   PLAIN_TEXT biel
   MOVE_PEN 420, 76
