@@ -28,7 +28,7 @@ section 1
   TEXT
   TEXT Kolejne części lekcji:
   TEXT   - zasada działania: kanał i przemiana częstotliwości (superheterodyna),
-  TEXT   - schemat blokowy: tor wizji, tor fonii, odchylanie, ARW i zasilacz,
+  TEXT   - schemat blokowy - tor wizji, tor fonii, odchylanie, ARW i zasilacz,
   TEXT   - poziomy sygnału, typowy układ i pomiary w punktach kontrolnych,
   TEXT   - uszkodzenia: od objawu do bloku.
   END_OF_PAGE
@@ -44,6 +44,8 @@ page 2
   PICTURE SBMWIDMO.CGV
   MOVE_PEN 326, 63
   PLAIN_TEXT 8 MHz
+  MOVE_PEN 330, 100
+  PLAIN_TEXT (wysokości nie w skali)
   MOVE_PEN 178, 86
   PLAIN_TEXT wizja
   MOVE_PEN 584, 190
@@ -75,8 +77,8 @@ page 2
   TEXT nośna fonii 191,25 + 6,5 = 197,75 MHz; 0,25 MHz nad nią kończy się kanał.
   TEXT
   TEXT Dla porównania norma B/G: kanał 7 MHz (B, VHF) lub 8 MHz (G, UHF), treść
-  TEXT obrazu do 5 MHz, nośna fonii 5,5 MHz nad nośną wizji. Wysokości nośnych
-  TEXT na rysunku nie są w skali. Prawy przycisk objaśnia części widma.
+  TEXT obrazu do 5 MHz, nośna fonii 5,5 MHz nad nośną wizji.
+  TEXT Prawy przycisk objaśnia części widma.
   END_OF_PAGE
 
 page 3
@@ -121,10 +123,10 @@ page 3
   TEXT Każdy kanał trafia więc na tę samą ~częstotliwość pośrednią~. Fonia, w kanale
   TEXT wyżej od wizji, w p.cz. leży niżej: widmo jest odwrócone.
   TEXT
-  TEXT Zasada superheterodyny: strojenie zmienia tylko heterodynę i filtry głowicy,
-  TEXT a prawie całe wzmocnienie i selektywność daje wzmacniacz p.cz. o stałym,
-  TEXT starannie ukształtowanym paśmie. Dla kanału 30 (UHF): fw = 543,25 MHz,
-  TEXT fh = 581,25 MHz, a p.cz. jest ta sama: 38 MHz i 31,5 MHz.
+  TEXT Na tym polega zasada superheterodyny. Strojenie zmienia tylko heterodynę
+  TEXT i filtry głowicy, a prawie całe wzmocnienie i selektywność daje wzmacniacz
+  TEXT p.cz. o stałym, starannie ukształtowanym paśmie. Dla kanału 30 (UHF):
+  TEXT fw = 543,25 MHz, fh = 581,25 MHz, a p.cz. jest ta sama: 38 i 31,5 MHz.
   END_OF_PAGE
 
 page 4
@@ -721,7 +723,7 @@ page 12
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~Oscylogramy~ w punktach kontrolnych: dwie linie, 2 x 64 µs = 128 µs
+  TEXT ~Oscylogramy~ w punktach kontrolnych - dwie linie, 2 x 64 µs = 128 µs
   TEXT Obraz - schodki szarości od bieli do czerni; skala pionowa każdego
   TEXT ekranu inna. Rysunek liczy program: schodek co 6,5 µs, 8 schodków = 52 µs.
   SET_COLOURS 8, 4
@@ -864,7 +866,7 @@ section 14
   MOVE_PEN 16, 202
   TEXT nic nie działa                  zasilacz            napięcia zasilacza
   MOVE_PEN 16, 218
-  TEXT poziomy pas wędruje po ekranie  zasilacz            tętnienia 50 Hz
+  TEXT poziomy pas wędruje po ekranie  zasilacz            tętnienia zasilacza
   SET_COLOURS 4, 0
   LINE 16, 54, 624, 54
   SET_COLOURS 0, 4
@@ -915,16 +917,16 @@ page 16
   TEXT
   TEXT  1. Kanał D/K ma 8 MHz: wizja 1,25 MHz nad dolną granicą, fonia 6,5 MHz
   TEXT     nad wizją; wizja AM negatywna do 6 MHz, fonia FM ±50 kHz.
-  TEXT  2. Superheterodyna: heterodyna fh = fw + 38 MHz; p.cz. wizji 38 MHz,
+  TEXT  2. Superheterodyna - heterodyna fh = fw + 38 MHz; p.cz. wizji 38 MHz,
   TEXT     fonii 31,5 MHz; widmo odwrócone; kanał lustrzany fw + 76 MHz.
-  TEXT  3. Tor wizji: głowica - p.cz. - detektor - wzmacniacz wizji - katoda.
-  TEXT  4. Tor fonii: fonia różnicowa 6,5 MHz - ogranicznik - detektor FM -
-  TEXT     deemfaza 50 µs - wzmacniacz m.cz. Nie zależy od odpływu heterodyny.
+  TEXT  3. Tor wizji - głowica, p.cz., detektor, wzmacniacz wizji, katoda.
+  TEXT  4. Tor fonii - fonia różnicowa 6,5 MHz, ogranicznik, detektor FM,
+  TEXT     deemfaza 50 µs, wzmacniacz m.cz. Nie zależy od odpływu heterodyny.
   TEXT  5. Separator daje impulsy dla odchylania 15 625 Hz i 50 Hz; stopień
   TEXT     linii daje też wysokie napięcie (od około 12 kV).
-  TEXT  6. ARW: zakres około 64 dB; głowica regulowana dopiero przy silnym
+  TEXT  6. ARW - zakres około 64 dB; głowica regulowana dopiero przy silnym
   TEXT     sygnale. ARCz dostraja heterodynę.
-  TEXT  7. Poziomy: L = 20 log (U / 1 µV); 1 mV = 60 dBµV, 1 V = 120 dBµV;
+  TEXT  7. Poziom sygnału L = 20 log (U / 1 µV); 1 mV = 60 dBµV, 1 V = 120 dBµV;
   TEXT     detektor typowo około 1 V, katoda typowo około 100 V.
   TEXT  8. Diagnoza: najpierw co działa, potem pomiar w punktach kontrolnych
   TEXT     od bloku sprawnego do niesprawnego.
