@@ -39,7 +39,7 @@ page 2
   MOVE_PEN 24, 10
   TEXT ~Kanał telewizyjny~ w normie D/K
   TEXT Kanał ma 8 MHz. Nośna wizji leży 1,25 MHz nad dolną granicą kanału,
-  TEXT nośna fonii 6,5 MHz nad nośną wizji. Oś częstotliwości w skali.
+  TEXT nośna fonii 6,5 MHz nad nośną wizji. Prawy przycisk objaśnia części widma.
   MOVE_PEN 0, -80
   PICTURE SBMWIDMO.CGV
   MOVE_PEN 326, 63
@@ -77,8 +77,8 @@ page 2
   TEXT nośna fonii 191,25 + 6,5 = 197,75 MHz; 0,25 MHz nad nią kończy się kanał.
   TEXT
   TEXT Dla porównania norma B/G: kanał 7 MHz (B, VHF) lub 8 MHz (G, UHF), treść
-  TEXT obrazu do 5 MHz, nośna fonii 5,5 MHz nad nośną wizji.
-  TEXT Prawy przycisk objaśnia części widma.
+  TEXT obrazu do 5 MHz, nośna fonii 5,5 MHz nad nośną wizji. Do 5 MHz zwężono
+  TEXT pasmo wizji także w Polsce, w normie D1 (z NICAM) od połowy lat 90.
   END_OF_PAGE
 
 page 3
