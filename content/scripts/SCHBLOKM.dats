@@ -727,49 +727,49 @@ page 12
   TEXT Obraz - schodki szarości od bieli do czerni; skala pionowa każdego
   TEXT ekranu inna. Rysunek liczy program: schodek co 6,5 µs, 8 schodków = 52 µs.
   SET_COLOURS 8, 4
-  RECTANGLE 30, 60, 310, 170
-  RECTANGLE 330, 60, 610, 170
-  RECTANGLE 30, 215, 310, 325
-  RECTANGLE 330, 215, 610, 325
+  RECTANGLE 26, 60, 314, 170
+  RECTANGLE 326, 60, 614, 170
+  RECTANGLE 26, 215, 314, 325
+  RECTANGLE 326, 215, 614, 325
   SET_COLOURS 1, 4
   # PK1 and PK2: two lines of a grey staircase, 2.1875 px per µs (64 µs = 140 px).
   # PK1 (detector): black y 136, white 80, sync 160. PK2 (cathode): inverted, black 94, white 150, sync 70.
   CALC_A 0
   REPEAT 2
-    LINE 36+%A*140, 160, 46.3+%A*140, 160
-    LINE 46.3+%A*140, 160, 46.3+%A*140, 136
-    LINE 46.3+%A*140, 136, 59+%A*140, 136
-    LINE 172.7+%A*140, 136, 176+%A*140, 136
-    LINE 176+%A*140, 136, 176+%A*140, 160
-    LINE 336+%A*140, 70, 346.3+%A*140, 70
-    LINE 346.3+%A*140, 70, 346.3+%A*140, 94
-    LINE 346.3+%A*140, 94, 359+%A*140, 94
-    LINE 472.7+%A*140, 94, 476+%A*140, 94
-    LINE 476+%A*140, 94, 476+%A*140, 70
+    LINE 30+%A*140, 160, 40.3+%A*140, 160
+    LINE 40.3+%A*140, 160, 40.3+%A*140, 136
+    LINE 40.3+%A*140, 136, 53+%A*140, 136
+    LINE 166.7+%A*140, 136, 170+%A*140, 136
+    LINE 170+%A*140, 136, 170+%A*140, 160
+    LINE 330+%A*140, 70, 340.3+%A*140, 70
+    LINE 340.3+%A*140, 70, 340.3+%A*140, 94
+    LINE 340.3+%A*140, 94, 353+%A*140, 94
+    LINE 466.7+%A*140, 94, 470+%A*140, 94
+    LINE 470+%A*140, 94, 470+%A*140, 70
     CALC_A %A+1
   END_REPEAT
   CALC_A 0
   CALC_B 0
   REPEAT 8
     CALC_C 56*(1-%A/7)
-    LINE 59+%A*14.22, 136-%B, 59+%A*14.22, 136-%C
-    LINE 59+%A*14.22, 136-%C, 73.22+%A*14.22, 136-%C
-    LINE 199+%A*14.22, 136-%B, 199+%A*14.22, 136-%C
-    LINE 199+%A*14.22, 136-%C, 213.22+%A*14.22, 136-%C
-    LINE 359+%A*14.22, 94+%B, 359+%A*14.22, 94+%C
-    LINE 359+%A*14.22, 94+%C, 373.22+%A*14.22, 94+%C
-    LINE 499+%A*14.22, 94+%B, 499+%A*14.22, 94+%C
-    LINE 499+%A*14.22, 94+%C, 513.22+%A*14.22, 94+%C
+    LINE 53+%A*14.22, 136-%B, 53+%A*14.22, 136-%C
+    LINE 53+%A*14.22, 136-%C, 67.22+%A*14.22, 136-%C
+    LINE 193+%A*14.22, 136-%B, 193+%A*14.22, 136-%C
+    LINE 193+%A*14.22, 136-%C, 207.22+%A*14.22, 136-%C
+    LINE 353+%A*14.22, 94+%B, 353+%A*14.22, 94+%C
+    LINE 353+%A*14.22, 94+%C, 367.22+%A*14.22, 94+%C
+    LINE 493+%A*14.22, 94+%B, 493+%A*14.22, 94+%C
+    LINE 493+%A*14.22, 94+%C, 507.22+%A*14.22, 94+%C
     CALC_B %C
     CALC_A %A+1
   END_REPEAT
   # PK4: sync pulses 4.7 µs every 64 µs, positive, base y 300, top 245
   CALC_A 0
   REPEAT 2
-    LINE 36+%A*140, 245, 46.3+%A*140, 245
-    LINE 46.3+%A*140, 245, 46.3+%A*140, 300
-    LINE 46.3+%A*140, 300, 176+%A*140, 300
-    LINE 36+%A*140, 300, 36+%A*140, 245
+    LINE 30+%A*140, 245, 40.3+%A*140, 245
+    LINE 40.3+%A*140, 245, 40.3+%A*140, 300
+    LINE 40.3+%A*140, 300, 170+%A*140, 300
+    LINE 30+%A*140, 300, 30+%A*140, 245
     CALC_A %A+1
   END_REPEAT
   # PK5: the flyback pulse on the line transistor's collector, a half sine in the line blanking
@@ -778,12 +778,12 @@ page 12
   REPEAT 20
     CALC_A %A+1
     CALC_C 305-75*SIN(%A*3.1416/20)
-    LINE 336+(%A-1)*1.1, %B, 336+%A*1.1, %C
-    LINE 476+(%A-1)*1.1, %B, 476+%A*1.1, %C
+    LINE 330+(%A-1)*1.1, %B, 330+%A*1.1, %C
+    LINE 470+(%A-1)*1.1, %B, 470+%A*1.1, %C
     CALC_B %C
   END_REPEAT
-  LINE 358, 305, 476, 305
-  LINE 498, 305, 604, 305
+  LINE 352, 305, 470, 305
+  LINE 492, 305, 606, 305
   SET_COLOURS 0, 4
   MOVE_PEN 30, 174
   PLAIN_TEXT PK1 detektor, typowo około 1 V
