@@ -224,8 +224,8 @@ section 5
   TEXT a jego wejście i wyjście to miejsca pomiaru.
   TEXT
   TEXT Prawy przycisk na bloku pokazuje jego opis. Lewy prowadzi do strony,
-  TEXT która go omawia: głowica do przemiany częstotliwości, pozostałe bloki
-  TEXT do stron o torze wizji, torze fonii, odchylaniu, ARW i zasilaczu.
+  TEXT która go omawia: antena - do kanału, głowica - do przemiany częstotliwości,
+  TEXT pozostałe - do stron o torze wizji, torze fonii, odchylaniu, ARW i zasilaczu.
   SET_VARIABLE 1=2
   SET_VARIABLE 2=3
   SET_VARIABLE 3=6
