@@ -225,7 +225,7 @@ section 5
   TEXT
   TEXT Prawy przycisk na bloku pokazuje jego opis. Lewy prowadzi do strony,
   TEXT która go omawia: antena - do kanału, głowica - do przemiany częstotliwości,
-  TEXT pozostałe - do stron o torze wizji, torze fonii, odchylaniu, ARW i zasilaczu.
+  TEXT inne bloki - do stron: tor wizji, tor fonii, odchylanie, ARW, zasilacz.
   SET_VARIABLE 1=2
   SET_VARIABLE 2=3
   SET_VARIABLE 3=6
