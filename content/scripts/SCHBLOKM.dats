@@ -806,9 +806,9 @@ page 12
   MOVE_PEN 24, 350
   TEXT Na katodzie (PK2) sygnał jest odwrócony: biel ma najniższe napięcie, bo
   TEXT niższa katoda daje większy prąd strumienia. PK3 (fonia) to fala 6,5 MHz
-  TEXT o stałej amplitudzie: w 1 µs mieści się 6,5 okresu, więc ogląda się ją
-  TEXT przy podstawie czasu kilku µs na działkę. Impuls PK5 trwa krócej niż
-  TEXT wygaszanie linii (12 µs), bo powrót musi się w nim zmieścić.
+  TEXT o stałej amplitudzie: przy 1 µs na działkę widać 6,5 okresu na działce,
+  TEXT przy wolniejszej podstawie czasu - pas o stałej wysokości. Impuls PK5
+  TEXT trwa krócej niż wygaszanie linii (12 µs): powrót musi się w nim zmieścić.
   END_OF_PAGE
 
 page 13
