@@ -186,11 +186,11 @@ section 4
   TEXT 50 %
   MOVE_PEN 290, 112
   TEXT pasmo wizji
-  MOVE_PEN 446, 176
+  MOVE_PEN 470, 196
   TEXT zbocze Nyquista
   MOVE_PEN 112, 282
   TEXT półka fonii
-  MOVE_PEN 472, 296
+  MOVE_PEN 512, 296
   TEXT pułapki
   MOVE_PEN 122, 336
   TEXT 30
@@ -198,13 +198,13 @@ section 4
   TEXT 31,5
   MOVE_PEN 253, 336
   TEXT 33,57
-  MOVE_PEN 402, 336
+  MOVE_PEN 442, 336
   TEXT 38
-  MOVE_PEN 454, 336
+  MOVE_PEN 494, 336
   TEXT 39,5
-  MOVE_PEN 522, 336
+  MOVE_PEN 562, 336
   TEXT 41
-  MOVE_PEN 580, 336
+  MOVE_PEN 596, 336
   TEXT MHz
   MOVE_PEN 24, 358
   TEXT Nośna wizji 38 MHz leży na ~zboczu Nyquista~, typowo w jego połowie
@@ -289,6 +289,18 @@ page 6
   TEXT Stąd ~pułapki~ p.cz. na 30, 39,5 i 41 MHz. Prawy przycisk - opis nośnej.
   MOVE_PEN 0, 0
   PICTURE PCZKANAL.CGV
+  # the carriers the traps remove, in red over the picture's arrows
+  SET_COLOURS 4, 0
+  LINE 140, 230, 140, 196
+  LINE 136, 202, 140, 196
+  LINE 144, 202, 140, 196
+  LINE 520, 230, 520, 178
+  LINE 516, 184, 520, 178
+  LINE 524, 184, 520, 178
+  LINE 80, 380, 80, 336
+  LINE 76, 342, 80, 336
+  LINE 84, 342, 80, 336
+  SET_COLOURS 0, 4
   MOVE_PEN 70, 136
   TEXT kanał n-1
   MOVE_PEN 270, 136
@@ -304,7 +316,7 @@ page 6
   MOVE_PEN 528, 160
   TEXT +8 MHz
   MOVE_PEN 8, 236
-  TEXT p.cz.:
+  TEXT w p.cz.
   MOVE_PEN 124, 236
   TEXT 39,5
   MOVE_PEN 192, 236
@@ -324,7 +336,7 @@ page 6
   MOVE_PEN 92, 340
   TEXT przerwa
   MOVE_PEN 8, 386
-  TEXT p.cz.:
+  TEXT w p.cz.
   MOVE_PEN 72, 386
   TEXT 41
   MOVE_PEN 192, 386
@@ -332,7 +344,7 @@ page 6
   MOVE_PEN 444, 386
   TEXT 31,5 MHz
   MOVE_PEN 24, 410
-  TEXT Oś częstotliwości w skali: 1 MHz = 40 punktów.
+  TEXT Na czerwono nośne, które tłumią pułapki. Oś w skali: 1 MHz = 40 punktów.
   END_OF_PAGE
 
 page 7
@@ -370,6 +382,8 @@ page 7
   TEXT tłumik
   MOVE_PEN 488, 346
   TEXT tłumik
+  MOVE_PEN 232, 346
+  TEXT płytka piezoelektryczna
   MOVE_PEN 24, 396
   TEXT Rysunek nie w skali.
   END_OF_PAGE
@@ -410,6 +424,11 @@ section 8
   TEXT sygnał z anteny (log)
   MOVE_PEN 300, 268
   TEXT poziom stały dzięki ARW
+  SET_COLOURS 8, 0
+  LINE 100, 400, 300, 240
+  SET_COLOURS 0, 4
+  MOVE_PEN 306, 226
+  TEXT bez ARW
   END_OF_PAGE
 
 page 9
@@ -469,43 +488,43 @@ page 10
   MOVE_PEN 0, 0
   PICTURE PCZUKLAD.CGV
   MOVE_PEN 4, 188
-  TEXT z głowicy
+  PLAIN_TEXT z głowicy
   MOVE_PEN 28, 160
-  TEXT PK1
+  PLAIN_TEXT PK1
   MOVE_PEN 120, 172
-  TEXT T1
+  PLAIN_TEXT T1
   MOVE_PEN 193, 153
-  TEXT OFP
+  PLAIN_TEXT OFP
   MOVE_PEN 258, 118
-  TEXT PK2
+  PLAIN_TEXT PK2
   MOVE_PEN 316, 166
-  TEXT wzmacniacz p.cz.
+  PLAIN_TEXT wzmacniacz p.cz.
   MOVE_PEN 316, 180
-  TEXT z ARW, detektor
+  PLAIN_TEXT z ARW, detektor
   MOVE_PEN 316, 194
-  TEXT synchroniczny,
+  PLAIN_TEXT synchroniczny,
   MOVE_PEN 316, 208
-  TEXT ARW głowicy, ARCz
+  PLAIN_TEXT ARW głowicy, ARCz
   MOVE_PEN 566, 64
-  TEXT +U
+  PLAIN_TEXT +U
   MOVE_PEN 214, 258
-  TEXT C ARW
+  PLAIN_TEXT C ARW
   MOVE_PEN 320, 364
-  TEXT obwód 38 MHz
+  PLAIN_TEXT obwód 38 MHz
   MOVE_PEN 424, 338
-  TEXT ARCz
+  PLAIN_TEXT ARCz
   MOVE_PEN 478, 114
-  TEXT wizja
+  PLAIN_TEXT wizja
   MOVE_PEN 570, 114
-  TEXT PK3
+  PLAIN_TEXT PK3
   MOVE_PEN 478, 174
-  TEXT ARW
+  PLAIN_TEXT ARW
   MOVE_PEN 570, 174
-  TEXT PK4
+  PLAIN_TEXT PK4
   MOVE_PEN 478, 234
-  TEXT ARCz
+  PLAIN_TEXT ARCz
   MOVE_PEN 570, 234
-  TEXT PK5
+  PLAIN_TEXT PK5
   MOVE_PEN 24, 384
   TEXT Rysunek nie w skali. Prawy przycisk objaśnia element; lewy na
   TEXT punkcie PK3, PK4 lub PK5 prowadzi do oscylogramów i napięć.
@@ -519,6 +538,8 @@ page 11
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Punkty kontrolne~ - co pokazuje oscyloskop i woltomierz
+  MOVE_PEN 24, 44
+  PLAIN_TEXT PK3 - oscyloskop
   # PK3: two lines of the video signal, 64 µs each, sync down (0 V), blanking 0,3 V, white 1 V
   LINE 24, 150, 300, 150
   SET_COLOURS 4, 0
@@ -594,8 +615,8 @@ section 12
   TEXT Strojenie toru p.cz. ~wobuloskopem~
   MOVE_PEN 0, 0
   PICTURE PCZWOBUL.CGV
-  MOVE_PEN 292, 51
-  TEXT napięcie ARW
+  MOVE_PEN 296, 51
+  PLAIN_TEXT stałe U ARW
   MOVE_PEN 68, 111
   TEXT wobulator
   MOVE_PEN 304, 118
@@ -648,6 +669,55 @@ page 13
   TEXT W odbiorniku z filtrem OFP kształtu krzywej się nie stroi: stroi się
   TEXT obwód 38 MHz detektora i obwód ARCz, a wobuloskop tylko sprawdza
   TEXT filtr. Krzywa zła przy dobrym strojeniu obwodów - to uszkodzony filtr.
+  # the sweep display's screen: the page 4 response at 0.65 x 0.45, red markers
+  RECTANGLE 120, 284, 540, 404
+  LINE 140, 392, 166, 390
+  LINE 166, 390, 182, 391
+  LINE 182, 391, 192, 395
+  LINE 192, 395, 202, 390
+  LINE 202, 390, 218, 386
+  LINE 218, 386, 231, 386
+  LINE 231, 386, 244, 384
+  LINE 244, 384, 257, 359
+  LINE 257, 359, 270, 323
+  LINE 270, 323, 283, 308
+  LINE 283, 308, 296, 305
+  LINE 296, 305, 380, 305
+  LINE 380, 305, 400, 350
+  LINE 400, 350, 416, 386
+  LINE 416, 386, 423, 390
+  LINE 423, 390, 431, 390
+  LINE 431, 390, 439, 395
+  LINE 439, 395, 447, 390
+  LINE 447, 390, 457, 389
+  LINE 457, 389, 468, 390
+  LINE 468, 390, 478, 395
+  LINE 478, 395, 486, 391
+  LINE 486, 391, 499, 392
+  SET_COLOURS 4, 0
+  LINE 192, 390, 192, 400
+  LINE 231, 381, 231, 391
+  LINE 285, 302, 285, 312
+  LINE 400, 345, 400, 355
+  LINE 439, 390, 439, 400
+  LINE 478, 390, 478, 400
+  SET_COLOURS 0, 4
+  MOVE_PEN 184, 408
+  PLAIN_TEXT 30
+  MOVE_PEN 215, 408
+  PLAIN_TEXT 31,5
+  MOVE_PEN 265, 408
+  PLAIN_TEXT 33,57
+  MOVE_PEN 392, 408
+  PLAIN_TEXT 38
+  MOVE_PEN 423, 408
+  PLAIN_TEXT 39,5
+  MOVE_PEN 470, 408
+  PLAIN_TEXT 41
+  MOVE_PEN 32, 320
+  TEXT obraz
+  TEXT   na
+  TEXT ekranie
   END_OF_PAGE
 
 page 14
@@ -655,27 +725,38 @@ page 14
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Uszkodzenia bloku p.cz.~ - objaw, blok, co zmierzyć
-  TEXT
+  MOVE_PEN 24, 32
+  TEXT  Objaw                                 Blok: co zmierzyć
+  MOVE_PEN 24, 52
+  SET_COLOURS 0, 4
   TEXT  jasny raster z szumem, brak dźwięku   wzm. p.cz., detektor: PK2, PK3
+  SET_COLOURS 1, 4
   TEXT  obraz przesterowany, zbyt             brak ARW: napięcie ARW
   TEXT  kontrastowy, dźwięk brzęczy           przy zmianie sygnału
+  SET_COLOURS 0, 4
   TEXT  obraz słaby, zaszumiony mimo          ARW za wcześnie obniża
   TEXT  dobrego sygnału z anteny              wzmocnienie: PK4, C ARW
+  SET_COLOURS 1, 4
   TEXT  drobna kratka w rytm dźwięku          za silna fonia: półka fonii
   TEXT                                        (wobuloskop), pułapka 6,5 MHz
+  SET_COLOURS 0, 4
   TEXT  obraz innej stacji w tle              pułapki 30, 39,5, 41 MHz
+  SET_COLOURS 1, 4
   TEXT  obraz rozmyty, krawędzie smużą        zła charakterystyka, filtr OFP
+  SET_COLOURS 0, 4
   TEXT  obraz dobry, brak koloru              podnośna 33,57 MHz stłumiona
+  SET_COLOURS 1, 4
   TEXT  obraz i dźwięk odpływają              ARCz: napięcie PK5
   TEXT  po nagrzaniu
   SET_COLOURS 4, 0
-  LINE 328, 36, 328, 206
+  LINE 24, 48, 616, 48
+  LINE 328, 32, 328, 220
   SET_COLOURS 0, 4
   MOVE_PEN 24, 232
   TEXT Uwaga: ~pełzające pasy~ - poziome pasy, które powoli przesuwają się
   TEXT w pionie - to nie wina ARW ani p.cz. To ~tętnienia sieci~ 50 Hz
-  TEXT z zasilacza (przydźwięk sieci): mierzyć tętnienia na wyjściach
-  TEXT zasilacza i sprawdzić kondensatory filtru.
+  TEXT z zasilacza: mierzyć tętnienia na wyjściach zasilacza i sprawdzić
+  TEXT jego kondensatory filtrujące.
   TEXT
   TEXT Kolejność pomiarów: najpierw zasilanie układu scalonego i napięcie
   TEXT ARW, potem oscylogramy PK2 i PK3, na końcu wobuloskop.
