@@ -287,3 +287,27 @@ TEST_F(LessonTest, LoaderMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lesson that switches the Polish letters off and the stroked font on and ends there
+// leaves neither to the rest of the program; the program's own boxes opened meanwhile
+// show the Polish letters.
+TEST_F(LessonTest, ScriptTextStateEndsWithTheLesson) {
+  Begin("key Esc\n");
+  WriteFile("WSTEP.DAT", ScriptFile({Label(1), Cmd(SPECIAL, "7"), Cmd(CALC_A, "2"),
+                                     Cmd(SPECIAL, "3"), End()}));
+  tvt::RunLesson(MZ("WSTĘP"));
+  EXPECT_TRUE(tvt::Text().PolishLetters);
+  EXPECT_EQ(gfx::State().font, gfx::DefaultFont);
+  EXPECT_EQ(gfx::State().charSize, 1);
+
+  tvt::Text().PolishLetters = false;
+  {
+    const tvt::KeepTextState program(true);
+    EXPECT_TRUE(tvt::Text().PolishLetters);
+  }
+  EXPECT_FALSE(tvt::Text().PolishLetters);
+}
+
+}  // namespace
