@@ -1,5 +1,6 @@
 # BLOK P.CZ.: the IF strip, in four sections: why an IF, the response and its traps,
 # how the strip works in a real set, alignment and faults.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
@@ -44,15 +45,17 @@ section 1
   LINE 532, 304, 538, 300
   MOVE_PEN 60, 386
   TEXT głowica
-  MOVE_PEN 148, 386
-  TEXT wzm. wstępny
+  MOVE_PEN 168, 386
+  TEXT wzmacniacz
+  TEXT   wstępny
   MOVE_PEN 292, 386
   TEXT filtr OFP
   MOVE_PEN 408, 386
-  TEXT wzm. p.cz.
+  TEXT wzmacniacz
+  TEXT   p.cz.
   MOVE_PEN 544, 292
   TEXT detektor
-  MOVE_PEN 292, 400
+  MOVE_PEN 296, 400
   TEXT (strata)
   END_OF_PAGE
 
@@ -354,7 +357,8 @@ page 7
   TEXT ~Filtr OFP~ i wzmacniacz wstępny
   TEXT
   TEXT W starszych odbiornikach charakterystykę p.cz. tworzyło kilkanaście
-  TEXT obwodów LC i pułapek, strojonych rdzeniami według wobuloskopu.
+  TEXT obwodów LC i pułapek (płytka pułapka 31,5 MHz dawała półkę fonii),
+  TEXT strojonych rdzeniami według wobuloskopu.
   TEXT ~Filtr OFP~ (z akustyczną falą powierzchniową) ma ją zapisaną na stałe
   TEXT w elektrodach na płytce piezoelektrycznej. Przetwornik wejściowy
   TEXT zamienia napięcie w falę, która biegnie po powierzchni płytki; drugi
@@ -556,11 +560,11 @@ page 11
   END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 24, 160
-  TEXT PK3: sygnał wizji, typowo
-  TEXT ok. 1 V międzyszczytowo:
-  TEXT synchronizacja 0,3 V, biel
-  TEXT 0,7 V nad wygaszaniem; linia
-  TEXT trwa 64 µs.
+  TEXT PK3: sygnał wizji, linia 64 µs.
+  TEXT Proporcje jak w sygnale 1 V:
+  TEXT synchronizacja 0,3 V, obraz
+  TEXT do bieli 0,7 V. Amplitudę
+  TEXT podaje schemat odbiornika.
   # PK5: the AFC voltage against detuning, an S-shaped discriminator curve
   LINE 340, 120, 620, 120
   LINE 480, 50, 480, 190
@@ -729,7 +733,7 @@ page 14
   TEXT  Objaw                                 Blok: co zmierzyć
   MOVE_PEN 24, 52
   SET_COLOURS 0, 4
-  TEXT  jasny raster z szumem, brak dźwięku   wzm. p.cz., detektor: PK2, PK3
+  TEXT  jasny raster z szumem, brak dźwięku   wzmacniacz p.cz., detektor: PK2, PK3
   SET_COLOURS 1, 4
   TEXT  obraz przesterowany, zbyt             brak ARW: napięcie ARW
   TEXT  kontrastowy, dźwięk brzęczy           przy zmianie sygnału
