@@ -386,7 +386,7 @@ page 7
   TEXT tłumik
   MOVE_PEN 488, 346
   TEXT tłumik
-  MOVE_PEN 232, 346
+  MOVE_PEN 228, 344
   TEXT płytka piezoelektryczna
   MOVE_PEN 24, 396
   TEXT Rysunek nie w skali.

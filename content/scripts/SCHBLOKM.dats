@@ -375,7 +375,7 @@ section 8
   TEXT
   TEXT  śnieg, brak obrazu i dźwięku            głowica w.cz., antena
   TEXT  jasny ekran bez treści, szum            wzmacniacz p.cz., detektor
-  TEXT  obraz przesterowany, pełzające pasy     ARW
+  TEXT  obraz przesterowany, dźwięk brzęczy     ARW
   TEXT  dobry dźwięk, brak obrazu (raster)      wzmacniacz wizji
   TEXT  dobry obraz, brak dźwięku               tor fonii
   TEXT  obraz ucieka w pionie lub w poziomie    separator, synchronizacja
