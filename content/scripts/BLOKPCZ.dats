@@ -318,6 +318,8 @@ page 6
   TEXT +6,5
   MOVE_PEN 528, 160
   TEXT +8 MHz
+  MOVE_PEN 8, 216
+  PLAIN_TEXT w.cz.
   MOVE_PEN 8, 236
   TEXT w p.cz.
   MOVE_PEN 124, 236
@@ -338,6 +340,8 @@ page 6
   TEXT 59,25 MHz
   MOVE_PEN 92, 340
   TEXT przerwa
+  MOVE_PEN 8, 366
+  PLAIN_TEXT w.cz.
   MOVE_PEN 8, 386
   TEXT w p.cz.
   MOVE_PEN 72, 386
