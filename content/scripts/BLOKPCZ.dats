@@ -361,7 +361,7 @@ page 7
   TEXT ~Filtr OFP~ i wzmacniacz wstępny
   TEXT
   TEXT W starszych odbiornikach charakterystykę p.cz. tworzyło kilkanaście
-  TEXT obwodów LC i pułapek (płytka pułapka 31,5 MHz dawała półkę fonii),
+  TEXT obwodów LC i pułapek (pułapka 31,5 MHz obniżała fonię do półki),
   TEXT strojonych rdzeniami według wobuloskopu.
   TEXT ~Filtr OFP~ (z akustyczną falą powierzchniową) ma ją zapisaną na stałe
   TEXT w elektrodach na płytce piezoelektrycznej. Przetwornik wejściowy
@@ -737,7 +737,8 @@ page 14
   TEXT  Objaw                                 Blok: co zmierzyć
   MOVE_PEN 24, 52
   SET_COLOURS 0, 4
-  TEXT  jasny raster z szumem, brak dźwięku   wzmacniacz p.cz., detektor: PK2, PK3
+  TEXT  jasny pusty raster bez śniegu,        wzmacniacz p.cz., detektor:
+  TEXT  brak dźwięku                          PK2, PK3
   SET_COLOURS 1, 4
   TEXT  obraz przesterowany, zbyt             brak ARW: napięcie ARW
   TEXT  kontrastowy, dźwięk brzęczy           przy zmianie sygnału
@@ -758,9 +759,9 @@ page 14
   TEXT  po nagrzaniu
   SET_COLOURS 4, 0
   LINE 24, 48, 616, 48
-  LINE 328, 32, 328, 220
+  LINE 328, 32, 328, 234
   SET_COLOURS 0, 4
-  MOVE_PEN 24, 232
+  MOVE_PEN 24, 246
   TEXT Uwaga: ~pełzające pasy~ - poziome pasy, które powoli przesuwają się
   TEXT w pionie - to nie wina ARW ani p.cz. To ~tętnienia sieci~ 50 Hz
   TEXT z zasilacza: mierzyć tętnienia na wyjściach zasilacza i sprawdzić
@@ -790,5 +791,5 @@ section 15
   TEXT     ARW głowicy opóźniona.
   TEXT  8. Strojenie wobuloskopem: ARW zablokowana, najpierw pułapki,
   TEXT     potem pasmo, na końcu ARCz.
-  TEXT  9. Pełzające poziome pasy - tętnienia zasilania, nie ARW.
+  TEXT  9. Pełzające poziome pasy - tętnienia sieci z zasilacza, nie ARW.
   END_OF_PAGE
