@@ -7,6 +7,7 @@ section 1
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Wstęp: czego uczy ten kurs~
   TEXT
@@ -34,6 +35,7 @@ section 1
 
 page 2
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Mapa kursu: 21 tematów w czterech grupach~
   TEXT Czytaj grupy w kolejności strzałek. Naciśnij ramkę prawym przyciskiem
@@ -101,6 +103,7 @@ page 2
 
 page 3
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Proponowana kolejność nauki~
   TEXT
@@ -129,6 +132,7 @@ page 3
 # ---- 2. How the program is used -------------------------------------------------------------
 section 4
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Pasek lekcji: przechodzenie między stronami~
   TEXT Te przyciski są na pasku u dołu ekranu na każdej stronie lekcji.
@@ -136,7 +140,6 @@ section 4
   FILLED_BAR 25, 63, 143, 91
   FILLED_BAR 25, 113, 73, 141
   FILLED_BAR 25, 163, 143, 191
-  FILLED_BAR 25, 213, 73, 241
   SET_COLOURS 4, 4
   FILLED_BAR 161, 161, 169, 171
   SET_COLOURS 0, 4
@@ -175,6 +178,7 @@ section 4
 
 page 5
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Pasek lekcji: druk strony; żółte słowa otwierają pomoc~
   SET_COLOURS 14, 4
@@ -207,6 +211,7 @@ page 5
 
 page 6
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Rysunki z aktywnymi polami~
   MOVE_PEN 0, 0
@@ -252,6 +257,7 @@ page 6
 
 page 7
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Test: jak odpowiadać na pytania~
   SET_COLOURS 9, 4
@@ -319,13 +325,14 @@ page 7
   TEXT z każdym pytaniem bloku.
   MOVE_PEN 24, 334
   TEXT Rysunek pokazuje ekran testu w połowie wielkości. Przycisk INFO...
-  TEXT (klawisze Alt+I) podaje, ile pytań zostało w bloku i ile było dobrych
-  TEXT i złych odpowiedzi; MENU (Esc) przerywa test. Prawy przycisk na części
-  TEXT rysunku pokaże jej dymek.
+  TEXT (klawisze Alt+I) podaje liczbę pytań bloku oraz dobrych i złych
+  TEXT odpowiedzi; MENU (Esc) przerywa test. Prawy przycisk na części rysunku
+  TEXT pokaże jej dymek.
   END_OF_PAGE
 
 page 8
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Statystyka i test ogólny~
   TEXT Po ostatnim pytaniu bloku pojawia się wykres STATYSTYKA: przy każdym
@@ -389,10 +396,11 @@ page 8
 
 page 9
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Skok: gniazdo antenowe~
   TEXT Tu przeniósł cię lewy przycisk na gnieździe antenowym. Gniazdo jest
-  TEXT wejściem odbiornika: kabel koncentryczny o impedancji 75 Ω przynosi
+  TEXT wejściem odbiornika: kabel koncentryczny o impedancji 75 omów przynosi
   TEXT do niego sygnał z anteny, a gniazdo prowadzi go do głowicy w.cz.
   TEXT (tematy ANTENY TV i GŁOWICA W.CZ.).
   MOVE_PEN 0, 0
@@ -400,8 +408,8 @@ page 9
   SET_VARIABLE 3=6
   MOVE_PEN 62, 102
   PLAIN_TEXT Antena
-  MOVE_PEN 96, 176
-  PLAIN_TEXT kabel 75 Ω
+  MOVE_PEN 96, 156
+  PLAIN_TEXT kabel 75 omów
   MOVE_PEN 186, 188
   PLAIN_TEXT Gniazdo
   MOVE_PEN 322, 158
@@ -425,19 +433,21 @@ page 9
 # ---- 3. The principle of television ---------------------------------------------------------
 section 10
   CLEAR_PAGE
-  MOVE_PEN 24, 10
-  TEXT ~Zasada telewizji: analiza i synteza obrazu~
-  TEXT Obrazu nie da się przesłać naraz: kanał niesie w każdej chwili jedno
-  TEXT napięcie. Dlatego kamera rozkłada obraz na linie i odczytuje je punkt
-  TEXT po punkcie - to ~analiza obrazu~. Jasność punktu staje się napięciem.
-  # the bright circle in the camera's picture, and the upper half of it on the screen
+  SET_COLOURS 0, 4
+  # the bright circle: in the camera's picture its outline, on the screen its upper half
   SET_COLOURS 15, 0
-  FILLED_ELLIPSE 100, 160, 35, 35
   FILLED_ELLIPSE 530, 160, 35, 35
   GREY_BAR 451, 161, 609, 219
   SET_COLOURS 0, 4
   MOVE_PEN 0, 30
   PICTURE WSTANAL.CGV
+  # the camera's eleven lines, 10 pixels apart, drawn over the circle
+  CIRCLE 100, 160, 35
+  CALC_A 0
+  REPEAT 11
+    LINE 24, 110+%A*10, 176, 110+%A*10
+    CALC_A %A+1
+  END_REPEAT
   SET_COLOURS 4, 4
   MOVE_PEN 72, 84
   PLAIN_TEXT Analiza
@@ -452,6 +462,11 @@ section 10
   PLAIN_TEXT sygnał jednej linii
   MOVE_PEN 215, 198
   PLAIN_TEXT przez kanał do odbiornika
+  MOVE_PEN 24, 10
+  TEXT ~Zasada telewizji: analiza i synteza obrazu~
+  TEXT Obrazu nie da się przesłać naraz: kanał niesie w każdej chwili jedno
+  TEXT napięcie. Dlatego kamera rozkłada obraz na linie i odczytuje je punkt
+  TEXT po punkcie - to ~analiza obrazu~. Jasność punktu staje się napięciem.
   MOVE_PEN 24, 250
   TEXT Odbiornik robi to samo w odwrotnym kierunku: strumień elektronów
   TEXT kineskopu biegnie po ekranie linia po linii, a jego natężenie idzie za
@@ -466,6 +481,7 @@ section 10
 
 page 11
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Wybieranie linia po linii i przeplot~
   SET_COLOURS 0, 4
@@ -519,6 +535,7 @@ page 11
 
 page 12
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Sygnał jednej linii i prąd odchylania~
   TEXT Dwie linie sygnału wizji, w każdej osiem schodków szarości od czerni
@@ -601,6 +618,7 @@ page 12
 
 page 13
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Co robi odbiornik: od anteny do kineskopu i głośnika~
   MOVE_PEN 0, 0
@@ -658,6 +676,7 @@ page 13
 
 page 14
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Od obrazu czarno-białego do kolorowego~
   TEXT Obraz czarno-biały niesie tylko jasność. Obraz kolorowy kamera rozkłada
@@ -714,6 +733,7 @@ page 14
 # ---- 4. Television in Poland ----------------------------------------------------------------
 section 15
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Telewizja w Polsce: krótka historia~
   TEXT Telewizja Polska nadaje od 1952 roku. Kolor przyszedł w 1971 roku
@@ -762,6 +782,7 @@ section 15
 
 page 16
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Od SECAM do PAL; odbiorniki dwusystemowe; NICAM~
   TEXT
@@ -788,6 +809,7 @@ page 16
 
 page 17
   CLEAR_PAGE
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Zapamiętaj~
   TEXT
