@@ -160,8 +160,8 @@ section 4
   TEXT Początek rozdziału, w którym jesteś; klawisz PgUp.
   TEXT Na pierwszej stronie rozdziału - początek poprzedniego.
   MOVE_PEN 184, 164
-  TEXT Prawy przycisk myszy na Kontynuacji otwiera ~suwak~
-  TEXT ~rozdziałów~ przy prawym brzegu strony. Naciśnij suwak
+  TEXT Prawy przycisk myszy na Kontynuacji otwiera przy
+  TEXT prawym brzegu strony suwak rozdziałów. Naciśnij suwak
   TEXT na wysokości rozdziału: u góry pierwszy, u dołu ostatni.
   MOVE_PEN 184, 214
   TEXT Koniec lekcji i powrót do menu NAUKA; klawisz Esc.
@@ -501,8 +501,10 @@ page 11
   LINE 24, 293, 44, 293
   MOVE_PEN 50, 286
   PLAIN_TEXT półobraz 1
-  MOVE_PEN 250, 286
+  MOVE_PEN 264, 286
   PLAIN_TEXT nie w skali
+  MOVE_PEN 24, 300
+  PLAIN_TEXT 16 linii zamiast 625, powroty plamki nie są rysowane
   SET_COLOURS 4, 4
   LINE 140, 293, 160, 293
   MOVE_PEN 166, 286
@@ -518,14 +520,14 @@ page 11
   TEXT linii: najpierw linie czarne
   TEXT na rysunku (półobraz 1), potem
   TEXT czerwone, leżące między nimi
-  TEXT (półobraz 2). To wybieranie
-  TEXT międzyliniowe, czyli przeplot.
+  TEXT (półobraz 2). Tak działa
+  TEXT wybieranie międzyliniowe,
+  TEXT czyli przeplot.
   TEXT
   TEXT 50 półobrazów na sekundę daje
   TEXT 25 pełnych obrazów, a ekran
   TEXT migocze słabiej niż przy 25.
-  TEXT Rysunek ma 16 linii zamiast 625.
-  MOVE_PEN 24, 316
+  MOVE_PEN 24, 326
   TEXT ~Przykład~: ile linii na sekundę i ile trwa jedna linia?
   TEXT   625 linii x 25 obrazów na sekundę = 15 625 linii na sekundę,
   TEXT   czyli częstotliwość linii 15 625 Hz;
@@ -667,7 +669,7 @@ page 13
   TEXT Głowica w.cz. wybiera kanał i przemienia go na częstotliwość pośrednią
   TEXT (38 MHz dla wizji, 31,5 MHz dla fonii); wzmacniacz p.cz. ją wzmacnia.
   TEXT Detektor wizji odzyskuje sygnał wizji i fonię różnicową 6,5 MHz.
-  TEXT Wzmacniacz wizji steruje kineskopem, tor fonii z wzmacniaczem m.cz. -
+  TEXT Wzmacniacz wizji steruje kineskopem, tor fonii ze wzmacniaczem m.cz. -
   TEXT głośnikiem. Separator wydziela impulsy synchronizacji, a odchylanie
   TEXT daje w cewkach prąd piłokształtny linii (15 625 Hz) i półobrazów
   TEXT (50 Hz), w rytmie kamery. Prawy przycisk na bloku pokaże jego opis;
@@ -686,42 +688,45 @@ page 14
   TEXT         Y = 0,299 R + 0,587 G + 0,114 B,
   TEXT   - informację o kolorze: sygnały różnicowe R-Y i B-Y, niesione przez
   TEXT     podnośną koloru w tym samym kanale (w systemie SECAM albo PAL).
+  TEXT
   TEXT ~Przykład~: biel (R = G = B = 1): Y = 0,299 + 0,587 + 0,114 = 1;
   TEXT czysta czerwień (R = 1, G = B = 0): Y = 0,299, R-Y = 0,701, B-Y = -0,299.
   # four colours and the grey each of them gives on a black-and-white screen
   SET_COLOURS 4, 4
-  FILLED_BAR 200, 160, 260, 200
+  FILLED_BAR 200, 174, 260, 214
   SET_COLOURS 2, 4
-  FILLED_BAR 290, 160, 350, 200
+  FILLED_BAR 290, 174, 350, 214
   SET_COLOURS 1, 4
-  FILLED_BAR 380, 160, 440, 200
+  FILLED_BAR 380, 174, 440, 214
   SET_COLOURS 15, 4
-  FILLED_BAR 470, 160, 530, 200
+  FILLED_BAR 470, 174, 530, 214
   SET_COLOURS 8, 4
-  FILLED_BAR 200, 220, 260, 260
+  FILLED_BAR 200, 234, 260, 274
   SET_COLOURS 7, 4
-  FILLED_BAR 290, 220, 350, 260
+  FILLED_BAR 290, 234, 350, 274
   SET_COLOURS 0, 4
-  FILLED_BAR 380, 220, 440, 260
+  FILLED_BAR 380, 234, 440, 274
   SET_COLOURS 15, 4
-  FILLED_BAR 470, 220, 530, 260
+  FILLED_BAR 470, 234, 530, 274
   SET_COLOURS 0, 4
-  RECTANGLE 290, 220, 350, 260
-  RECTANGLE 470, 160, 530, 200
-  RECTANGLE 470, 220, 530, 260
-  MOVE_PEN 24, 174
+  RECTANGLE 290, 234, 350, 274
+  RECTANGLE 470, 174, 530, 214
+  RECTANGLE 470, 234, 530, 274
+  MOVE_PEN 24, 188
   PLAIN_TEXT obraz kolorowy:
-  MOVE_PEN 24, 234
+  MOVE_PEN 24, 248
   PLAIN_TEXT czarno-biały, Y:
-  MOVE_PEN 206, 264
+  MOVE_PEN 24, 262
+  PLAIN_TEXT (w przybliżeniu)
+  MOVE_PEN 206, 278
   PLAIN_TEXT 0,30
-  MOVE_PEN 296, 264
+  MOVE_PEN 296, 278
   PLAIN_TEXT 0,59
-  MOVE_PEN 386, 264
+  MOVE_PEN 386, 278
   PLAIN_TEXT 0,11
-  MOVE_PEN 496, 264
+  MOVE_PEN 496, 278
   PLAIN_TEXT 1
-  MOVE_PEN 24, 286
+  MOVE_PEN 24, 300
   TEXT Telewizja kolorowa jest ~kompatybilna~: odbiornik czarno-biały bierze
   TEXT z sygnału samą luminancję i pokazuje audycję kolorową w szarościach
   TEXT (czerwień jako ciemną szarość), a odbiornik kolorowy pokazuje audycję
@@ -737,44 +742,44 @@ section 15
   MOVE_PEN 24, 10
   TEXT ~Telewizja w Polsce: krótka historia~
   TEXT Telewizja Polska nadaje od 1952 roku. Kolor przyszedł w 1971 roku
-  TEXT w systemie SECAM, jak w innych krajach OIRT. W połowie lat 90. Polska
+  TEXT w systemie SECAM, takim jak w ZSRR. W połowie lat 90. Polska
   TEXT przeszła na PAL, a do fonii doszedł cyfrowy dźwięk stereo NICAM.
   SET_COLOURS 4, 4
-  FILLED_BAR 521, 198, 544, 202
+  FILLED_BAR 521, 218, 544, 222
   SET_COLOURS 0, 4
   MOVE_PEN 0, 0
   PICTURE WSTHIST.CGV
-  MOVE_PEN 24, 208
+  MOVE_PEN 24, 228
   PLAIN_TEXT 1950
-  MOVE_PEN 136, 208
+  MOVE_PEN 136, 228
   PLAIN_TEXT 1960
-  MOVE_PEN 248, 208
+  MOVE_PEN 248, 228
   PLAIN_TEXT 1970
-  MOVE_PEN 360, 208
+  MOVE_PEN 360, 228
   PLAIN_TEXT 1980
-  MOVE_PEN 472, 208
+  MOVE_PEN 472, 228
   PLAIN_TEXT 1990
-  MOVE_PEN 24, 240
+  MOVE_PEN 24, 260
   PLAIN_TEXT 25 X 1952: pierwsza audycja
-  MOVE_PEN 24, 254
+  MOVE_PEN 24, 274
   PLAIN_TEXT 23 I 1953: co tydzień
-  MOVE_PEN 104, 160
+  MOVE_PEN 104, 180
   PLAIN_TEXT 2 X 1970: Program 2
-  MOVE_PEN 200, 120
+  MOVE_PEN 200, 140
   PLAIN_TEXT 16 III 1971: kolor, SECAM
-  MOVE_PEN 362, 240
+  MOVE_PEN 362, 260
   PLAIN_TEXT 1992: ponad połowa
-  MOVE_PEN 362, 254
+  MOVE_PEN 362, 274
   PLAIN_TEXT odbiorników jest
-  MOVE_PEN 362, 268
+  MOVE_PEN 362, 288
   PLAIN_TEXT dwusystemowa
-  MOVE_PEN 428, 294
+  MOVE_PEN 428, 314
   PLAIN_TEXT 1993-1995: PAL
-  MOVE_PEN 400, 100
+  MOVE_PEN 400, 120
   PLAIN_TEXT 1994: próby NICAM
-  MOVE_PEN 440, 70
-  PLAIN_TEXT 1997: NICAM stale
-  MOVE_PEN 24, 330
+  MOVE_PEN 440, 90
+  PLAIN_TEXT 1997: NICAM regularnie
+  MOVE_PEN 24, 350
   TEXT Czerwony odcinek osi to przejście na PAL: najpierw Program 2, a do 1995
   TEXT roku wszystkie programy. Prawy przycisk na opisie zdarzenia pokaże
   TEXT szczegóły, na przykład dzień, od którego kolor nadawano codziennie.
@@ -787,9 +792,9 @@ page 16
   TEXT ~Od SECAM do PAL; odbiorniki dwusystemowe; NICAM~
   TEXT
   TEXT Pierwszą audycję kolorową nadano 16 marca 1971 roku w systemie SECAM,
-  TEXT a codziennie w kolorze nadawano od 6 grudnia 1971. W SECAM nadawały
-  TEXT także ZSRR i inne kraje OIRT, więc polskie odbiorniki kolorowe miały
-  TEXT dekodery SECAM.
+  TEXT a codziennie w kolorze nadawano od 6 grudnia 1971. W systemie SECAM
+  TEXT nadawał także ZSRR, więc polskie odbiorniki kolorowe miały dekodery
+  TEXT SECAM.
   TEXT
   TEXT W połowie lat 90. Polska przeszła na PAL, system większości krajów
   TEXT Europy Zachodniej: najpierw Program 2, a do 1995 roku wszystkie
@@ -798,7 +803,7 @@ page 16
   TEXT dekoderem SECAM, na przykład radzieckich, dokładano moduł dekodera PAL.
   TEXT
   TEXT Norma D/K została: 625 linii, kanały 8 MHz, fonia FM 6,5 MHz nad nośną
-  TEXT wizji. W 1994 roku zaczęły się próby, a od stycznia 1997 roku stale
+  TEXT wizji. W 1994 roku zaczęły się próby, a od stycznia 1997 roku regularnie
   TEXT nadaje się cyfrowy dźwięk stereo NICAM na nośnej 5,85 MHz nad nośną
   TEXT wizji; pasmo wizji zmniejszono wtedy do 5 MHz. Odbiornik bez NICAM
   TEXT nadal odbiera fonię FM 6,5 MHz - to znów kompatybilność.
@@ -816,20 +821,27 @@ page 17
   TEXT - Kurs ma 21 tematów w czterech grupach: odbiornik czarno-biały,
   TEXT   telewizja kolorowa, kineskopy, praktyka. Zacznij od tematu
   TEXT   SCHEMAT BLOKOWY MONO i idź za biegiem sygnału.
+  TEXT
   TEXT - Kontynuacja (PgDn, Enter) - dalej; <<< (PgUp) - początek rozdziału;
   TEXT   prawy przycisk na Kontynuacji - suwak rozdziałów; MENU (Esc) - wyjście.
+  TEXT
   TEXT - Żółte słowo otwiera pomoc. Prawy przycisk na części rysunku - dymek,
   TEXT   lewy - strona o tej części. DRUKUJ (Alt+D) drukuje stronę.
+  TEXT
   TEXT - Test: blok dziesięciu pytań; odpowiedź przyciskiem z numerem albo
   TEXT   klawiszami Alt+1 do Alt+4; po bloku wykres statystyki.
-  TEXT - Kamera dokonuje analizy obrazu, kineskop - syntezy; oba w jednym
-  TEXT   rytmie dzięki impulsom synchronizacji.
+  TEXT
+  TEXT - Kamera dokonuje analizy obrazu, kineskop - syntezy obrazu; oba
+  TEXT   wybierają obraz w jednym rytmie dzięki impulsom synchronizacji.
+  TEXT
   TEXT - 625 linii w dwóch półobrazach po 312,5 linii (przeplot); 50 półobrazów
   TEXT   i 25 obrazów na sekundę; linia trwa 64 µs, jej częstotliwość 15 625 Hz.
+  TEXT
   TEXT - Kolor: luminancja Y i sygnały różnicowe R-Y, B-Y na podnośnej;
   TEXT   odbiornik czarno-biały widzi samą luminancję (kompatybilność).
+  TEXT
   TEXT - Polska: telewizja od 1952 roku, kolor SECAM od 1971, PAL w połowie
-  TEXT   lat 90., NICAM: próby w 1994, stale od 1997 roku.
+  TEXT   lat 90., NICAM: próby w 1994, regularnie od 1997 roku.
   TEXT
   TEXT Kontynuacja kończy lekcję i wraca do menu NAUKA.
   END_OF_PAGE
