@@ -16,6 +16,8 @@
 // Ctrl and left-Alt combinations come from the key events through kSpecialKeys.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +30,7 @@
 
 #include "platform/backend.h"
 #include "platform/keys.h"
+#include "platform/platform.h"
 #include "platform/mazovia.h"
 #include "platform/settings.h"
 
@@ -126,7 +129,9 @@ constexpr SpecialKey kSpecialKeys[] = {
     //  key                plain   shift   ctrl    alt
     {SDLK_ESCAPE,       0x011B, 0x011B, 0x011B, 0x0100},
     {SDLK_RETURN,       0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},
-    {SDLK_KP_ENTER,     0xE00D, 0xE00D, 0xE00A, 0xA600},
+    // The keyboard service the programs read gives the keypad's Enter and '/' the codes of
+    // the main keys (E00D and E02F are the enhanced service's, which they never call).
+    {SDLK_KP_ENTER,     0x1C0D, 0x1C0D, 0x1C0A, 0xA600},
     {SDLK_TAB,          0x0F09, 0x0F00, 0x9400, 0xA500},
     {SDLK_BACKSPACE,    0x0E08, 0x0E08, 0x0E7F, 0x0E00},
     {SDLK_UP,           0x4800, 0x4800, 0x8D00, 0x9800},
@@ -155,7 +160,7 @@ constexpr SpecialKey kSpecialKeys[] = {
     {SDLK_KP_PLUS,      0x4E2B, 0x4E2B, 0x9000, 0x4E00},
     {SDLK_KP_MINUS,     0x4A2D, 0x4A2D, 0x8E00, 0x4A00},
     {SDLK_KP_MULTIPLY,  0x372A, 0x372A, 0x9600, 0x3700},
-    {SDLK_KP_DIVIDE,    0xE02F, 0xE02F, 0x9500, 0xA400},
+    {SDLK_KP_DIVIDE,    0x352F, 0x352F, 0x9500, 0xA400},
 };
 
 // The keypad with Num Lock off: the movement keys (keypad 0..9, then the point).
@@ -395,13 +400,44 @@ class Sdl final : public Backend {
     return SDL_Rect{(ow - fw) / 2, (oh - fh) / 2, fw, fh};
   }
 
+  // The sound libraries report a missing device on standard error, a dozen lines at a
+  // time; they are kept quiet and the program says it once, in one line.
+  class QuietStderr {
+   public:
+    QuietStderr() {
+      std::fflush(stderr);
+      saved_ = dup(2);
+      const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+      if (saved_ >= 0 && null >= 0) dup2(null, 2);
+      if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+      std::fflush(stderr);
+      if (saved_ >= 0) {
+        dup2(saved_, 2);
+        close(saved_);
+      }
+    }
+
+   private:
+    int saved_ = -1;
+  };
+
   bool Audio() {
     if (audioOff_ || speaker_.failed) return false;
     if (speaker_.device) return true;
-    if (Api().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!OpenSpeaker()) {
       speaker_.failed = true;
+      std::fprintf(stderr, "%s: no sound device; the sounds are left out\n",
+                   platform::ProgramName().c_str());
       return false;
     }
+    return true;
+  }
+
+  bool OpenSpeaker() {
+    const QuietStderr quiet;
+    if (Api().InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{}, have{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
@@ -410,10 +446,7 @@ class Sdl final : public Backend {
     want.callback = FillAudio;
     want.userdata = &speaker_;
     speaker_.device = Api().OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!speaker_.device) {
-      speaker_.failed = true;
-      return false;
-    }
+    if (!speaker_.device) return false;
     Api().PauseAudioDevice(speaker_.device, 0);
     return true;
   }

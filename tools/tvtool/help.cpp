@@ -153,7 +153,10 @@ bool CompileHelpSource(std::string_view source, Diag& diag, HelpSource& help) {
       continue;
     }
     HelpSourcePage& page = help.pages.back();
-    for (; blanks > 0; --blanks) page.lines.push_back(" ");
+    for (; blanks > 0; --blanks) {
+      page.lines.push_back(" ");
+      page.lineNumbers.push_back(no - int(blanks));
+    }
     std::string line;
     if (!ConvertArgument(s, false, diag, no, line)) continue;
     if (line.size() > help::MaxHelpLineChars)
@@ -161,8 +164,10 @@ bool CompileHelpSource(std::string_view source, Diag& diag, HelpSource& help) {
                          " characters; a help line holds at most 80");
     else if (page.lines.size() == help::MaxHelpPageLines)
       diag.Error(no, "a help page holds at most 20 lines");
-    else
+    else {
       page.lines.push_back(std::move(line));
+      page.lineNumbers.push_back(no);
+    }
   }
   return diag.messages.size() == before;
 }

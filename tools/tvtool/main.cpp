@@ -317,12 +317,19 @@ constexpr Option kScriptBuild[] = {
 constexpr Option kPreview[] = {
     {"-o", 1, "the PNG file to write", true},
     {"--package", 1, "the folder with TV.GRS, EXTFONT1.BVF, TV.HYP and the pictures (default: the script's)"}};
+constexpr Option kSheet[] = {
+    {"-o", 1, "the PNG file to write", true},
+    {"--package", 1, "the folder with TV.GRS, EXTFONT1.BVF, TV.HYP and the pictures (default: the script's)"},
+    {"--columns", 1, "pages a row (default 3)"},
+    {"--shrink", 1, "2 draws the pages at half size (default 1)"}};
 constexpr Option kEval[] = {{"--a", 1, "value of register A (default 0)"},
                             {"--b", 1, "value of register B (default 0)"},
                             {"--c", 1, "value of register C (default 0)"},
                             {"--d", 1, "value of register D (default 0)"}};
 constexpr Option kLint[] = {
-    {"--have", 1, "a folder whose files count as files of the package (for PICTURE)"}};
+    {"--have", 1, "a folder whose files count as files of the package (for PICTURE)"},
+    {"--summary", 0, "count the course-style findings by rule"},
+    {"--brief", 0, "count the warnings of each file instead of listing them"}};
 constexpr Option kScrBuild[] = {
     {"-o", 1, "the TV.SCR to write", true},
     {"--dither", 0, "Floyd-Steinberg error diffusion when the colours must be reduced"}};
@@ -370,6 +377,8 @@ constexpr Command kCommands[] = {
      RunLint<Args>},
     {"preview", "FILE.DAT|.TST PAGE -o PAGE.png", "draw a lesson page or a test question as the program does", kPreview, 2,
      RunPreview<Args>},
+    {"sheet", "FILE.DAT|.TST -o SHEET.png", "every page of a lesson or question of a test on one contact sheet",
+     kSheet, 1, RunSheet<Args>},
 };
 
 void Usage(const Command& c, FILE* f) {

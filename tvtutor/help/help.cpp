@@ -58,6 +58,7 @@ void MarkHelpLinks(std::string& line) {
 }
 
 void ShowHelpPage(uint8_t n) {
+  const KeepTextState program(true);
   std::vector<uint8_t> file;
   if (!platform::ReadDosFile(kHelpFile, file)) {
     NoticeBox(MZ("Błąd odczytu pliku."), kHelpFile, true);
