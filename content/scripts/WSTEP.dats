@@ -1,6 +1,7 @@
 # WSTĘP: the student's introduction to the course - what it teaches and the map of its
 # topics, how the lesson bar, the help, the pictures and the tests are used (each shown on
 # the page itself), the principle of television, and television in Poland.
+# style: strict
 
 # ---- 1. The course and its topics --------------------------------------------------------
 section 1
@@ -98,7 +99,7 @@ page 2
   TEXT W menu NAUKA te same tematy stoją w trzech kolumnach: TELEWIZJA
   TEXT MONOCHROMATYCZNA (grupa 1), TELEWIZJA KOLOROWA (grupy 2 i 3) oraz
   TEXT INNE ELEMENTY (grupa 4). Lekcję otwiera przycisk z nazwą tematu,
-  TEXT a ten wstęp - przycisk WSTĘP w lewym górnym rogu menu.
+  TEXT a ten wstęp - przycisk WSTĘP u góry, nad pierwszą kolumną.
   END_OF_PAGE
 
 page 3
@@ -199,8 +200,8 @@ page 5
   TEXT ~Pomoc: żółte słowa~
   TEXT Słowa pisane na żółto mają w programie stronę pomocy. Naciśnij żółte
   TEXT słowo przyciskiem myszy, a otworzy się okno POMOC KONTEKSTOWA z krótkim
-  TEXT objaśnieniem. Okno zamyka mały przycisk w jego lewym górnym rogu albo
-  TEXT klawisz Esc lub Enter.
+  TEXT objaśnieniem. Okno zamyka mały przycisk w jego rogu (u góry z lewej)
+  TEXT albo klawisz Esc lub Enter.
   TEXT
   TEXT ~Spróbuj teraz~ na tych dwóch zdaniach:
   TEXT     Kamera dokonuje analizy obrazu, a kineskop - syntezy obrazu.
@@ -391,7 +392,7 @@ page 8
   TEXT
   TEXT Przycisk INFO w menu TEST otwiera statystykę w każdej chwili. Przycisk
   TEXT w jej prawym górnym rogu (albo klawisze Alt+K) zeruje wszystkie wyniki,
-  TEXT a przycisk w lewym górnym rogu (albo Esc) zamyka wykres.
+  TEXT a przycisk w rogu u góry z lewej (albo Esc) zamyka wykres.
   END_OF_PAGE
 
 page 9
@@ -650,7 +651,7 @@ page 13
   MOVE_PEN 399, 166
   PLAIN_TEXT Separator
   MOVE_PEN 407, 180
-  PLAIN_TEXT synchr.
+  PLAIN_TEXT impulsów
   MOVE_PEN 515, 166
   PLAIN_TEXT Odchylanie
   MOVE_PEN 507, 180
