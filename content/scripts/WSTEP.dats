@@ -435,7 +435,15 @@ page 9
 section 10
   CLEAR_PAGE
   SET_COLOURS 0, 4
-  # the bright circle: in the camera's picture its outline, on the screen its upper half
+  # the bright circle of the camera's picture, computed as 71 white rows of a disc of
+  # radius 35, and its upper half on the screen
+  SET_COLOURS 15, 4
+  CALC_A -35
+  REPEAT 71
+    CALC_B SQRT(1225-%A*%A)
+    LINE 100-%B, 160+%A, 100+%B, 160+%A
+    CALC_A %A+1
+  END_REPEAT
   SET_COLOURS 15, 0
   FILLED_ELLIPSE 530, 160, 35, 35
   GREY_BAR 451, 161, 609, 219
@@ -790,30 +798,99 @@ page 16
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~Od SECAM do PAL; odbiorniki dwusystemowe; NICAM~
-  TEXT
+  TEXT ~Od SECAM do PAL: odbiorniki dwusystemowe~
   TEXT Pierwszą audycję kolorową nadano 16 marca 1971 roku w systemie SECAM,
   TEXT a codziennie w kolorze nadawano od 6 grudnia 1971. W systemie SECAM
   TEXT nadawał także ZSRR, więc polskie odbiorniki kolorowe miały dekodery
-  TEXT SECAM.
-  TEXT
-  TEXT W połowie lat 90. Polska przeszła na PAL, system większości krajów
-  TEXT Europy Zachodniej: najpierw Program 2, a do 1995 roku wszystkie
-  TEXT programy. Już w 1992 roku ponad połowa odbiorników w Polsce była
-  TEXT ~dwusystemowa~: miała dekodery SECAM i PAL. Do odbiorników z samym
-  TEXT dekoderem SECAM, na przykład radzieckich, dokładano moduł dekodera PAL.
-  TEXT
-  TEXT Norma D/K została: 625 linii, kanały 8 MHz, fonia FM 6,5 MHz nad nośną
-  TEXT wizji. W 1994 roku zaczęły się próby, a od stycznia 1997 roku regularnie
-  TEXT nadaje się cyfrowy dźwięk stereo NICAM na nośnej 5,85 MHz nad nośną
-  TEXT wizji; pasmo wizji zmniejszono wtedy do 5 MHz. Odbiornik bez NICAM
-  TEXT nadal odbiera fonię FM 6,5 MHz - to znów kompatybilność.
-  TEXT
-  TEXT Dekodery SECAM i PAL omawia temat SYSTEMY SECAM I PAL, dźwięk NICAM -
-  TEXT temat STEREO.
+  TEXT SECAM. W połowie lat 90. Polska przeszła na PAL, system większości
+  TEXT krajów Europy Zachodniej: najpierw Program 2, a do 1995 roku wszystkie
+  TEXT programy.
+  MOVE_PEN 0, 0
+  PICTURE WSTDWUS.CGV
+  MOVE_PEN 20, 204
+  PLAIN_TEXT sygnał
+  MOVE_PEN 20, 226
+  PLAIN_TEXT wizji
+  MOVE_PEN 200, 130
+  PLAIN_TEXT luminancja Y
+  MOVE_PEN 142, 176
+  PLAIN_TEXT Dekoder
+  MOVE_PEN 158, 190
+  PLAIN_TEXT SECAM
+  MOVE_PEN 142, 236
+  PLAIN_TEXT Dekoder
+  MOVE_PEN 170, 250
+  PLAIN_TEXT PAL
+  MOVE_PEN 256, 174
+  PLAIN_TEXT R-Y, B-Y
+  MOVE_PEN 256, 254
+  PLAIN_TEXT R-Y, B-Y
+  MOVE_PEN 340, 230
+  PLAIN_TEXT wybór
+  MOVE_PEN 340, 244
+  PLAIN_TEXT systemu
+  MOVE_PEN 438, 213
+  PLAIN_TEXT Matryca
+  MOVE_PEN 530, 200
+  PLAIN_TEXT R, G, B
+  MOVE_PEN 400, 270
+  PLAIN_TEXT (uproszczony)
+  MOVE_PEN 24, 300
+  TEXT Już w 1992 roku ponad połowa odbiorników w Polsce była ~dwusystemowa~:
+  TEXT miała dekodery SECAM i PAL, jak na rysunku. Oba odzyskują z sygnału
+  TEXT chrominancji te same sygnały różnicowe R-Y i B-Y, więc luminancja,
+  TEXT matryca i kineskop są wspólne. Do odbiorników z samym dekoderem SECAM,
+  TEXT na przykład radzieckich, dokładano moduł dekodera PAL.
+  TEXT Oba dekodery omawia temat SYSTEMY SECAM I PAL.
   END_OF_PAGE
 
 page 17
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 10
+  TEXT ~Dźwięk stereo NICAM i norma D1~
+  TEXT Norma D/K została: 625 linii, kanały 8 MHz, fonia FM 6,5 MHz nad nośną
+  TEXT wizji. W 1994 roku zaczęły się próby, a od stycznia 1997 roku regularnie
+  TEXT nadaje się cyfrowy dźwięk stereo NICAM na nośnej 5,85 MHz nad nośną
+  TEXT wizji; pasmo wizji zmniejszono wtedy z 6 do 5 MHz (norma D1).
+  MOVE_PEN 0, 0
+  PICTURE WSTD1.CGV
+  MOVE_PEN 140, 140
+  PLAIN_TEXT nośna wizji
+  MOVE_PEN 310, 182
+  PLAIN_TEXT podnośna PAL
+  MOVE_PEN 430, 212
+  PLAIN_TEXT NICAM
+  MOVE_PEN 530, 230
+  PLAIN_TEXT fonia FM
+  MOVE_PEN 200, 250
+  PLAIN_TEXT pasmo wizji
+  MOVE_PEN 25, 308
+  PLAIN_TEXT -1,25
+  MOVE_PEN 116, 308
+  PLAIN_TEXT 0
+  MOVE_PEN 416, 308
+  PLAIN_TEXT 5
+  MOVE_PEN 505, 308
+  PLAIN_TEXT +6,75
+  MOVE_PEN 370, 322
+  PLAIN_TEXT 4,43
+  MOVE_PEN 455, 322
+  PLAIN_TEXT 5,85
+  MOVE_PEN 498, 322
+  PLAIN_TEXT 6,5
+  MOVE_PEN 40, 322
+  PLAIN_TEXT MHz od nośnej wizji
+  MOVE_PEN 400, 110
+  PLAIN_TEXT wysokości nie w skali
+  MOVE_PEN 24, 344
+  TEXT ~Przykład~: kanał 30 (UHF). Nośna wizji 543,25 MHz, więc NICAM leży na
+  TEXT 543,25 + 5,85 = 549,10 MHz, a fonia FM na 543,25 + 6,5 = 549,75 MHz.
+  TEXT Odbiornik bez NICAM nadal odbiera fonię FM - to znów kompatybilność.
+  TEXT Dźwięk NICAM omawia temat STEREO.
+  END_OF_PAGE
+
+page 18
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
