@@ -122,10 +122,11 @@ page 3
   TEXT    napięcie. Potem dwa kineskopy kolorowe: KINESKOP DELTA
   TEXT    i KINESKOP PIL.
   TEXT
-  TEXT ~4. Praktyka.~ OBRAZY KONTROLNE uczą sprawdzać odbiornik, a temat
-  TEXT    USZKODZENIA prowadzi od objawu na ekranie do bloku, który zawiódł -
-  TEXT    czytaj go po poznaniu wszystkich bloków. ANTENY TV, KAMERY TV,
-  TEXT    TV SATELITARNA i STEREO uzupełniają kurs w dowolnej kolejności.
+  TEXT ~4. Praktyka.~ OBRAZY KONTROLNE uczą sprawdzać odbiornik (lekcja pokaże
+  TEXT    też na całym ekranie obraz kontrolny), a temat USZKODZENIA prowadzi
+  TEXT    od objawu na ekranie do bloku, który zawiódł - czytaj go po poznaniu
+  TEXT    wszystkich bloków. ANTENY TV, KAMERY TV, TV SATELITARNA i STEREO
+  TEXT    uzupełniają kurs w dowolnej kolejności.
   TEXT
   TEXT Po każdej lekcji rozwiąż jej test: pokaże, co warto powtórzyć.
   END_OF_PAGE
@@ -192,8 +193,9 @@ page 5
   MOVE_PEN 94, 120
   PLAIN_TEXT WSTĘP
   MOVE_PEN 120, 64
-  TEXT Drukuje całą stronę na drukarce wybranej w opcjach (przycisk
-  TEXT z kołem zębatym w menu głównym); klawisze Alt+D.
+  TEXT Drukuje stronę na drukarce; klawisze Alt+D. Typ drukarki
+  TEXT wybierasz w oknie OPCJE PROGRAMU (w menu głównym przycisk
+  TEXT z kołem zębatym).
   MOVE_PEN 220, 114
   TEXT Nazwa tematu lekcji, którą czytasz.
   MOVE_PEN 24, 170
