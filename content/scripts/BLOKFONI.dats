@@ -654,7 +654,7 @@ page 14
   TEXT konkretny model: filtr ceramiczny 6,5 MHz, jeden układ scalony
   TEXT (ogranicznik, detektor koincydencyjny, regulacja głośności napięciem
   TEXT stałym), obwód fazujący, kondensator deemfazy Cd, wzmacniacz mocy
-  TEXT i głośnik. PP1 - PP4 to punkty pomiarowe. Prawy przycisk objaśnia
+  TEXT i głośnik. PP1 - PP4 to punkty kontrolne. Prawy przycisk objaśnia
   TEXT element, lewy prowadzi do strony o nim.
   MOVE_PEN 40, 130
   PICTURE FONUKL.CGV

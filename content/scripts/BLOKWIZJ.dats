@@ -363,7 +363,7 @@ page 7
   TEXT ~Stopień końcowy wizji~ - typowy układ odbiornika z lat 90.
   TEXT Tranzystor wysokonapięciowy pracuje w układzie wspólnego emitera.
   TEXT Zasilanie +U (ponad 100 V) daje zasilacz albo uzwojenie transformatora
-  TEXT linii. Punkty pomiarowe: TP1 wejście, TP2 baza, TP3 katoda.
+  TEXT linii. Punkty kontrolne: TP1 wejście, TP2 baza, TP3 katoda.
   MOVE_PEN 0, 0
   PICTURE WIZSTOP.CGV
   SET_VARIABLE 1=8

@@ -485,29 +485,6 @@ page 8
   MARK_AREA 10
   WAIT 300
   MARK_AREA 6
-  TEXT ~Objawy µszkodzeń~ - który blok zawiódł?
-  TEXT
-  TEXT  Objaw na ekranie i w głośniku           Podejrzany blok
-  TEXT
-  TEXT  śnieg, brak obrazu i dźwięku            głowica w.cz., antena
-  TEXT  jasny ekran bez treści, szum            wzmacniacz p.cz., detektor
-  TEXT  obraz przesterowany, dźwięk brzęczy     ARW
-  TEXT  dobry dźwięk, brak obrazu (raster)      wzmacniacz wizji
-  TEXT  dobry obraz, brak dźwięku               tor fonii
-  TEXT  obraz ucieka w pionie lub w poziomie    separator, synchronizacja
-  TEXT  pozioma kreska na ekranie               odchylanie pionowe
-  TEXT  ciemny ekran, dźwięk jest               odchylanie poziome, WN
-  TEXT  nic nie działa                          zasilacz
-  SET_COLOURS 4, 0
-  LINE 24, 54, 616, 54
-  LINE 340, 38, 340, 180
-  SET_COLOURS 0, 4
-  MOVE_PEN 24, 210
-  TEXT Schemat blokowy to pierwsze narzędzie serwisanta: objaw wskazuje
-  TEXT blok, a dopiero pomiar w tym bloku - µszkodzony element.
-  TEXT
-  TEXT Przykład: brak rastra przy dobrym dźwięku oznacza, że pracuje głowica,
-  TEXT p.cz. i fonia. Zawiodło odchylanie poziome albo wysokie napięcie.
   END_OF_PAGE
 
 page 9
