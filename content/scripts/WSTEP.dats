@@ -403,7 +403,7 @@ page 9
   MOVE_PEN 24, 10
   TEXT ~Skok: gniazdo antenowe~
   TEXT Tu przeniósł cię lewy przycisk na gnieździe antenowym. Gniazdo jest
-  TEXT wejściem odbiornika: kabel koncentryczny o impedancji 75 omów przynosi
+  TEXT wejściem odbiornika: kabel koncentryczny o impedancji 75 Ω przynosi
   TEXT do niego sygnał z anteny, a gniazdo prowadzi go do głowicy w.cz.
   TEXT (tematy ANTENY TV i GŁOWICA W.CZ.).
   MOVE_PEN 0, 0
@@ -412,7 +412,7 @@ page 9
   MOVE_PEN 62, 102
   PLAIN_TEXT Antena
   MOVE_PEN 90, 156
-  PLAIN_TEXT kabel 75 omów
+  PLAIN_TEXT kabel 75 Ω
   MOVE_PEN 186, 188
   PLAIN_TEXT Gniazdo
   MOVE_PEN 322, 158
