@@ -7,6 +7,8 @@
 section 1
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
+  # the Polish letters on (the lesson never switches them off)
+  SPECIAL 6
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
@@ -234,6 +236,13 @@ page 6
   PLAIN_TEXT Gniazdo antenowe
   MOVE_PEN 252, 320
   PLAIN_TEXT Pokrętła
+  # the part whose left press jumps blinks twice and stays red
+  WAIT 400
+  MARK_AREA 6
+  WAIT 400
+  UNMARK_AREA 6
+  WAIT 400
+  MARK_AREA 6
   MOVE_PEN 416, 40
   TEXT Części tego odbiornika to
   TEXT ~aktywne pola~. Naciśnij
@@ -252,7 +261,7 @@ page 6
   TEXT o której lekcja ma
   TEXT stronę, przenosi na nią.
   TEXT ~Naciśnij lewym przyciskiem~
-  TEXT ~gniazdo antenowe~.
+  TEXT ~gniazdo antenowe~ (czerwone).
   MOVE_PEN 24, 350
   TEXT Tak działają wszystkie rysunki kursu: prawy przycisk - opis części,
   TEXT lewy - strona o niej, gdy lekcja taką ma.
@@ -560,15 +569,20 @@ page 12
   LINE 56, 190, 614, 190
   SET_COLOURS 0, 4
   LINE 54, 190, 60, 190
+  # the drawing's origin, the first sync edge at the blanking level, taken from the pen:
+  # C, D := 60, 190 (A and B get the file colours and are set anew below)
+  MOVE_PEN 60, 190
+  LOAD_REGISTERS
+  CALC_B %C
   CALC_A 0
   REPEAT 2
-    CALC_C 60+%A*256
-    LINE %C, 190, %C, 235
-    LINE %C, 235, %C+19, 235
-    LINE %C+19, 235, %C+19, 190
-    LINE %C+19, 190, %C+42, 190
-    LINE %C+250, 85, %C+250, 190
-    LINE %C+250, 190, %C+256, 190
+    CALC_C %B+%A*256
+    LINE %C, %D, %C, %D+45
+    LINE %C, %D+45, %C+19, %D+45
+    LINE %C+19, %D+45, %C+19, %D
+    LINE %C+19, %D, %C+42, %D
+    LINE %C+250, %D-105, %C+250, %D
+    LINE %C+250, %D, %C+256, %D
     CALC_A %A+1
   END_REPEAT
   # the grey steps: step k lasts 6,5 us (26 pixels) and stands 0,1 V (15 pixels) higher
