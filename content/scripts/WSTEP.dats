@@ -547,12 +547,18 @@ page 11
   TEXT 50 półobrazów na sekundę daje
   TEXT 25 pełnych obrazów, a ekran
   TEXT migocze słabiej niż przy 25.
-  MOVE_PEN 24, 326
+  MOVE_PEN 24, 318
   TEXT ~Przykład~: ile linii na sekundę i ile trwa jedna linia?
   TEXT   625 linii x 25 obrazów na sekundę = 15 625 linii na sekundę,
   TEXT   czyli częstotliwość linii 15 625 Hz;
   TEXT   czas linii:      1 / 15 625 Hz = 0,000 064 s = 64 µs;
   TEXT   czas półobrazu:  1 / 50 Hz = 0,02 s = 20 ms = 312,5 x 64 µs.
+  TEXT Posłuchaj obu częstotliwości: 50 Hz to niski brum, 15 625 Hz - wysoki
+  TEXT pisk, którego nie każdy już słyszy.
+  # the two scanning frequencies as tones, half a second each
+  TONE 50, 500
+  WAIT 200
+  TONE 15625, 500
   END_OF_PAGE
 
 page 12
