@@ -261,7 +261,8 @@ page 6
   TEXT o której lekcja ma
   TEXT stronę, przenosi na nią.
   TEXT ~Naciśnij lewym przyciskiem~
-  TEXT ~gniazdo antenowe~ (czerwone).
+  TEXT ~gniazdo antenowe~ - jest
+  TEXT czerwone.
   MOVE_PEN 24, 350
   TEXT Tak działają wszystkie rysunki kursu: prawy przycisk - opis części,
   TEXT lewy - strona o niej, gdy lekcja taką ma.
