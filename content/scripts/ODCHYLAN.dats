@@ -313,15 +313,16 @@ page 7
   TEXT ~Impuls powrotu~ - przykład obliczenia
   TEXT Powrót to pół okresu drgań cewek z kondensatorem powrotu: pół okresu
   TEXT 12 µs to okres 24 µs, czyli drgania o częstotliwości 1/24 µs ≈ 41,7 kHz.
-  TEXT Uzwojenie transformatora linii nie przenosi napięcia stałego, więc
-  TEXT średnie napięcie kolektora w ciągu linii równa się U. Przez 52 µs
-  TEXT kolektor ma około 0 V, całe pole leży w impulsie - połówce sinusoidy
-  TEXT o szczycie Up i czasie Tp: Up · (2/π) · Tp = U · 64 µs, stąd
-  TEXT        Up = U · π · 64 / (2 · 12) ≈ 8,4 · U.
+  TEXT Na uzwojeniu transformatora linii nie może stale leżeć napięcie stałe
+  TEXT (prąd rósłby bez końca), więc średnie napięcie kolektora w ciągu linii
+  TEXT równa się U. Przez 52 µs kolektor ma około 0 V, więc cała powierzchnia
+  TEXT pod przebiegiem leży w impulsie - połówce sinusoidy (szczyt Up, czas Tp):
+  TEXT        Up · (2/π) · Tp = U · 64 µs,  Up = U · π · 64 / (2 · 12) ≈ 8,4 · U.
   TEXT Przy U typowo około 130 V daje to ≈1100 V: impuls rzędu 1000 V.
   TEXT Gdy kondensator powrotu straci połowę pojemności, powrót skróci się
-  TEXT √2 razy (12 / 1,41 ≈ 8,5 µs), a impuls wzrośnie do ≈11,8 · U ≈ 1540 V;
-  TEXT wzrośnie też WN. Zadziała ~zabezpieczenie~ albo przebije się tranzystor.
+  TEXT 1,41 raza (pierwiastek z 2): 12 / 1,41 ≈ 8,5 µs, a impuls wzrośnie do
+  TEXT ≈11,8 · U ≈ 1540 V, z nim WN. Zadziała ~zabezpieczenie~ albo przebije się
+  TEXT tranzystor. Oba impulsy mają tę samą powierzchnię: U · 64 µs.
   # the two pulses, computed: 1 us = 8 px, 1 U = 12 px, zero at y 410
   LINE 80, 410, 620, 410
   CALC_A 0
@@ -356,6 +357,8 @@ page 7
   PLAIN_TEXT średnia w ciągu linii = U
   MOVE_PEN 24, 404
   PLAIN_TEXT 0 V
+  MOVE_PEN 460, 414
+  PLAIN_TEXT 1 µs = 8 punktów
   END_OF_PAGE
 
 page 8
@@ -364,12 +367,13 @@ page 8
   MOVE_PEN 24, 10
   TEXT ~Liniowość~ odchylania poziomego
   TEXT Ekran jest prawie płaski, a strumień obraca się wokół środka odchylania:
-  TEXT plamka przesuwa się o D · tg α (D - odległość do ekranu). Przy kącie
-  TEXT 110° do rogu ekranu strumień odchyla się o 55°, a ta sama zmiana kąta
-  TEXT przesuwa tam plamkę 1/cos² 55° ≈ 3 razy dalej niż w środku. Przy pile
-  TEXT liniowej brzegi obrazu byłyby więc rozciągnięte. ~Kondensator S~ w szeregu
-  TEXT z cewkami ładuje się w ciągu linii: napięcie na cewkach maleje pod koniec
-  TEXT każdej połowy i piła zaokrągla się w kształt litery S (czerwona linia).
+  TEXT plamka przesuwa się o D razy tangens kąta odchylenia (D - odległość do
+  TEXT ekranu). Przy kącie 110° do rogu ekranu strumień odchyla się o 55°;
+  TEXT ta sama zmiana kąta przesuwa tam plamkę 1/(cos 55° · cos 55°) ≈ 3 razy
+  TEXT dalej niż w środku.
+  TEXT Przy pile liniowej brzegi obrazu byłyby więc rozciągnięte. ~Kondensator S~
+  TEXT w szeregu z cewkami ładuje się w ciągu linii: napięcie na cewkach maleje
+  TEXT pod koniec każdej połowy i piła zaokrągla się w literę S (linia czerwona).
   TEXT ~Cewka liniowości~ z magnesem wyrównuje lewą i prawą stronę, którą psuje
   TEXT rezystancja cewek, tranzystora i diody.
   LINE 100, 310, 540, 310
@@ -408,27 +412,28 @@ page 9
   TEXT w rytmie pola, według paraboli 50 Hz (E-W: wschód-zachód, czyli boki).
   TEXT Parabolę daje całkowanie piły pola: całka z funkcji liniowej czasu
   TEXT jest kwadratowa.
-  # the raster: an ideal rectangle (black) and the pincushion (red), computed
+  # the raster: an ideal rectangle (black) and the pincushion (red), computed:
+  # x = 170 + 100 u (1 + 0,15 v v), y = 315 + 75 v (1 + 0,15 u u), u, v from -1 to 1
   RECTANGLE 70, 240, 270, 390
   SET_COLOURS 4, 0
   CALC_A 0
   REPEAT 20
     CALC_B -1+%A/10
     CALC_C -1+(%A+1)/10
-    LINE 170+100*(1+0.15*%B*%B), 315+75*%B, 170+100*(1+0.15*%C*%C), 315+75*%C
-    LINE 170-100*(1+0.15*%B*%B), 315+75*%B, 170-100*(1+0.15*%C*%C), 315+75*%C
-    LINE 170+100*%B, 315-75*(1+0.15*%B*%B), 170+100*%C, 315-75*(1+0.15*%C*%C)
-    LINE 170+100*%B, 315+75*(1+0.15*%B*%B), 170+100*%C, 315+75*(1+0.15*%C*%C)
+    LINE 170+100*(1+0.15*%B*%B), 315+86.25*%B, 170+100*(1+0.15*%C*%C), 315+86.25*%C
+    LINE 170-100*(1+0.15*%B*%B), 315+86.25*%B, 170-100*(1+0.15*%C*%C), 315+86.25*%C
+    LINE 170+115*%B, 315-75*(1+0.15*%B*%B), 170+115*%C, 315-75*(1+0.15*%C*%C)
+    LINE 170+115*%B, 315+75*(1+0.15*%B*%B), 170+115*%C, 315+75*(1+0.15*%C*%C)
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 0, 4
   # the line amplitude over one field (20 ms = 240 px), computed
-  LINE 360, 330, 610, 330
-  LINE 360, 220, 360, 420
+  LINE 360, 325, 610, 325
+  LINE 360, 230, 360, 420
   CALC_A 0
   REPEAT 24
     LINE 360+%A*10, 270, 365+%A*10, 270
-    LINE 360+%A*10, 390, 365+%A*10, 390
+    LINE 360+%A*10, 380, 365+%A*10, 380
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 4, 0
@@ -437,18 +442,22 @@ page 9
     CALC_B -1+%A/12
     CALC_C -1+(%A+1)/12
     LINE 360+%A*10, 270-20*(1-%B*%B), 370+%A*10, 270-20*(1-%C*%C)
-    LINE 360+%A*10, 390+20*(1-%B*%B), 370+%A*10, 390+20*(1-%C*%C)
+    LINE 360+%A*10, 380+20*(1-%B*%B), 370+%A*10, 380+20*(1-%C*%C)
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 60, 404
+  MOVE_PEN 30, 410
   PLAIN_TEXT czerwony: raster bez korekcji
-  MOVE_PEN 370, 196
-  PLAIN_TEXT amplituda linii
-  MOVE_PEN 540, 336
-  PLAIN_TEXT 20 ms
-  MOVE_PEN 370, 404
+  MOVE_PEN 370, 166
+  PLAIN_TEXT amplituda linii w ciągu pola:
+  MOVE_PEN 370, 180
+  PLAIN_TEXT przerywana: bez korekcji,
+  MOVE_PEN 370, 194
   PLAIN_TEXT czerwona: z korekcją E-W
+  MOVE_PEN 560, 331
+  PLAIN_TEXT 20 ms
+  MOVE_PEN 370, 410
+  PLAIN_TEXT amplitudy nie w skali
   END_OF_PAGE
 
 page 10
@@ -525,8 +534,8 @@ section 11
   TEXT rozładowuje się go do warstwy grafitu. Za wysokie WN grozi
   TEXT promieniowaniem X, dlatego zabezpieczenie wyłącza wtedy odchylanie linii.
   SET_COLOURS 4, 0
-  LINE 40, 64, 600, 64
-  LINE 40, 166, 600, 166
+  LINE 40, 59, 600, 59
+  LINE 40, 171, 600, 171
   SET_COLOURS 0, 4
   END_OF_PAGE
 
@@ -612,7 +621,7 @@ page 13
   PLAIN_TEXT 20 ms
   MOVE_PEN 440, 320
   PLAIN_TEXT nie w skali
-  MOVE_PEN 24, 366
+  MOVE_PEN 24, 372
   TEXT W ruchu roboczym kondensator Cp ładuje się przez diodę Dp. W powrocie
   TEXT generator powrotu łączy Cp szeregowo z zasilaniem: wyjście dostaje blisko
   TEXT dwa razy wyższe napięcie i prąd szybko zmienia kierunek. Napięcie na Rs
@@ -645,28 +654,112 @@ section 14
 page 15
   CLEAR_PAGE
   SET_COLOURS 0, 4
-  MOVE_PEN 24, 10
-  TEXT ~Uszkodzenia odchylania~
-  TEXT objaw                       blok                     co zmierzyć
-  TEXT pozioma jasna kreska        odchylanie pionowe       zasilanie układu pola,
-  TEXT (od razu ściszyć jasność)                            piłę na wyjściu i na Rs
-  TEXT obraz ściśnięty u dołu      liniowość pionowa,       piłę na Rs,
-  TEXT lub u góry                  kondensator Cc           kondensator Cc
-  TEXT ciemny ekran, dźwięk jest   stopień linii, WN        U, przebiegi P1 i P2, WN
-  TEXT pionowa kreska (zwykle;     cewki poziome,           ciągłość cewek i Cs
-  TEXT od razu wyłączyć!)          kondensator S
-  TEXT wklęsłe lub wypukłe boki    korekcja E-W             parabola w punkcie M,
-  TEXT                                                      diody D1, D2
-  TEXT obraz za wąski              zasilanie U, modulator   napięcie U i Um
-  TEXT odbiornik wyłącza się       zabezpieczenie:          kondensator powrotu,
-  TEXT zaraz po włączeniu          za wysokie WN            impuls P2, WN
-  TEXT tranzystor linii się pali   Cp, transformator        kondensator powrotu,
-  TEXT                             linii, stopień ster.     przebieg P1
-  TEXT trzaski, zapach ozonu       przebicie WN             kabel WN, kapturek,
-  TEXT                                                      transformator linii
+  MOVE_PEN 16, 8
+  TEXT ~Uszkodzenia odchylania~ (objaw - blok - co zmierzyć)
+  MOVE_PEN 16, 30
+  PLAIN_TEXT objaw
+  MOVE_PEN 226, 30
+  PLAIN_TEXT blok
+  MOVE_PEN 418, 30
+  PLAIN_TEXT co zmierzyć
   SET_COLOURS 4, 0
-  LINE 24, 39, 620, 39
+  LINE 16, 46, 630, 46
   SET_COLOURS 0, 4
+  MOVE_PEN 16, 50
+  TEXT pozioma jasna kreska
+  TEXT (od razu ściszyć jasność)
+  MOVE_PEN 226, 50
+  TEXT odchylanie pionowe:
+  TEXT układ scalony pola
+  MOVE_PEN 418, 50
+  TEXT zasilanie układu pola,
+  TEXT piła na wyjściu i na Rs
+  SET_COLOURS 8, 0
+  LINE 16, 80, 630, 80
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 82
+  TEXT obraz ściśnięty u dołu
+  TEXT lub u góry
+  MOVE_PEN 226, 82
+  TEXT liniowość pionowa,
+  TEXT kondensator Cc
+  MOVE_PEN 418, 82
+  TEXT piła na Rs,
+  TEXT kondensator Cc
+  SET_COLOURS 8, 0
+  LINE 16, 112, 630, 112
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 114
+  TEXT ciemny ekran, dźwięk jest
+  MOVE_PEN 226, 114
+  TEXT stopień linii, WN
+  MOVE_PEN 418, 114
+  TEXT napięcie U, przebiegi
+  TEXT P1 i P2, WN
+  SET_COLOURS 8, 0
+  LINE 16, 144, 630, 144
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 146
+  TEXT pionowa kreska (zwykle;
+  TEXT od razu wyłączyć!)
+  MOVE_PEN 226, 146
+  TEXT cewki poziome,
+  TEXT kondensator S
+  MOVE_PEN 418, 146
+  TEXT ciągłość cewek i Cs
+  SET_COLOURS 8, 0
+  LINE 16, 176, 630, 176
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 178
+  TEXT wklęsłe lub wypukłe boki
+  MOVE_PEN 226, 178
+  TEXT korekcja E-W
+  MOVE_PEN 418, 178
+  TEXT parabola w punkcie M,
+  TEXT diody D1, D2
+  SET_COLOURS 8, 0
+  LINE 16, 208, 630, 208
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 210
+  TEXT obraz za wąski
+  MOVE_PEN 226, 210
+  TEXT zasilanie U,
+  TEXT modulator E-W
+  MOVE_PEN 418, 210
+  TEXT napięcie U i Um
+  SET_COLOURS 8, 0
+  LINE 16, 240, 630, 240
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 242
+  TEXT odbiornik wyłącza się
+  TEXT zaraz po włączeniu
+  MOVE_PEN 226, 242
+  TEXT zabezpieczenie:
+  TEXT za wysokie WN
+  MOVE_PEN 418, 242
+  TEXT kondensator powrotu,
+  TEXT impuls P2, WN
+  SET_COLOURS 8, 0
+  LINE 16, 272, 630, 272
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 274
+  TEXT tranzystor linii się pali
+  MOVE_PEN 226, 274
+  TEXT Cp, transformator linii
+  TEXT lub stopień sterujący
+  MOVE_PEN 418, 274
+  TEXT kondensator powrotu,
+  TEXT przebieg P1
+  SET_COLOURS 8, 0
+  LINE 16, 304, 630, 304
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 306
+  TEXT trzaski, zapach ozonu
+  MOVE_PEN 226, 306
+  TEXT przebicie WN
+  MOVE_PEN 418, 306
+  TEXT kabel WN, kapturek,
+  TEXT transformator linii
   END_OF_PAGE
 
 page 16
