@@ -164,7 +164,11 @@ void DrawRow(const Picture& pic, const uint8_t* row, int y, platform::Screen& s)
   const int q = 8 / bits;
   int bytes = (w + q - 1) / q;
   uint8_t lastMask = 0xFF;
-  if (bytes >= 80) {
+  // A row of 80 bytes or more of the four-plane picture is taken whole; a one-plane row
+  // only beyond 80 bytes, so one of exactly 80 (633..639 pixels of two colours, 317..319
+  // of four) still has its padding bits cleared.
+  const bool whole = h.planes == 1 ? bytes > 80 : bytes >= 80;
+  if (whole) {
     bytes = 80;
   } else if (w % q != 0) {
     lastMask = static_cast<uint8_t>(0xFF << (8 - (w % q) * bits));

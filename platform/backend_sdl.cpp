@@ -126,7 +126,9 @@ constexpr SpecialKey kSpecialKeys[] = {
     //  key                plain   shift   ctrl    alt
     {SDLK_ESCAPE,       0x011B, 0x011B, 0x011B, 0x0100},
     {SDLK_RETURN,       0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},
-    {SDLK_KP_ENTER,     0xE00D, 0xE00D, 0xE00A, 0xA600},
+    // The keyboard service the programs read gives the keypad's Enter and '/' the codes of
+    // the main keys (E00D and E02F are the enhanced service's, which they never call).
+    {SDLK_KP_ENTER,     0x1C0D, 0x1C0D, 0x1C0A, 0xA600},
     {SDLK_TAB,          0x0F09, 0x0F00, 0x9400, 0xA500},
     {SDLK_BACKSPACE,    0x0E08, 0x0E08, 0x0E7F, 0x0E00},
     {SDLK_UP,           0x4800, 0x4800, 0x8D00, 0x9800},
@@ -155,7 +157,7 @@ constexpr SpecialKey kSpecialKeys[] = {
     {SDLK_KP_PLUS,      0x4E2B, 0x4E2B, 0x9000, 0x4E00},
     {SDLK_KP_MINUS,     0x4A2D, 0x4A2D, 0x8E00, 0x4A00},
     {SDLK_KP_MULTIPLY,  0x372A, 0x372A, 0x9600, 0x3700},
-    {SDLK_KP_DIVIDE,    0xE02F, 0xE02F, 0x9500, 0xA400},
+    {SDLK_KP_DIVIDE,    0x352F, 0x352F, 0x9500, 0xA400},
 };
 
 // The keypad with Num Lock off: the movement keys (keypad 0..9, then the point).

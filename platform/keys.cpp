@@ -40,7 +40,9 @@ constexpr NamedKey kNamed[] = {
     {"Delete", key::Delete},   {"Ctrl+Left", key::CtrlLeft}, {"Ctrl+Right", key::CtrlRight},
     {"Ctrl+PgUp", key::CtrlPgUp}, {"Ctrl+PgDn", key::CtrlPgDn}, {"Ctrl+Home", key::CtrlHome},
     {"Ctrl+End", key::CtrlEnd}, {"KpMinus", key::KpMinus},  {"KpPlus", key::KpPlus},
-    {"KpStar", key::KpStar},   {"KpEnter", key::KpEnter},
+    // The keypad's Enter gives the programs the code of the main Enter (the graphics
+    // window does the same).
+    {"KpStar", key::KpStar},   {"KpEnter", key::Enter},
     {"F1", key::F1}, {"F2", key::F2}, {"F3", key::F3}, {"F4", key::F4}, {"F5", key::F5},
     {"F6", key::F6}, {"F7", key::F7}, {"F8", key::F8}, {"F9", key::F9}, {"F10", key::F10},
     {"Alt+1", key::Alt1}, {"Alt+2", key::Alt2}, {"Alt+3", key::Alt3}, {"Alt+4", key::Alt4},

@@ -6,7 +6,8 @@ PACKAGES="cmake make g++ clang libclang-rt-14-dev pkg-config
 libsdl2-dev libncurses-dev libpng-dev zlib1g-dev
 hershey-fonts-data console-setup-linux
 libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth xdotool x11-apps tmux imagemagick python3-pil"
+xvfb xauth xdotool x11-apps tmux imagemagick python3-pil
+hunspell-pl libhunspell-dev"
 
 missing=""
 for p in $PACKAGES; do

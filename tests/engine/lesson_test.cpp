@@ -152,6 +152,22 @@ TEST_F(LessonTest, BalloonSideFollowsTheAreaCentre) {
   EXPECT_EQ(ShotPixel("left.png", 500 + 100, 100 + 50), grey);
 }
 
+// A balloon right of a point near x 402..408 reaches columns 632..638: all of it is taken
+// away again.
+TEST_F(LessonTest, BalloonAtTheRightEdgeIsTakenAwayWhole) {
+  for (int cx : {402, 405, 408}) {
+    SCOPED_TRACE(cx);
+    Begin("click " + std::to_string(cx) + " 100 right\nshot b.png\nkey Esc\nkey Esc\n");
+    Fill(0, 0, 639, 429, 7);
+    HotArea(1, cx - 10, 90, cx + 10, 110);
+    Use({Label(1), End()});
+    const auto before = Screen();
+    EXPECT_EQ(tvt::RunPage(1), 0);
+    EXPECT_EQ(Screen(), before);
+    EXPECT_NE(ShotPixel("b.png", cx + 229, 150), 0xAAAAAAu);  // the balloon was there
+  }
+}
+
 TEST_F(LessonTest, ArrowKeysWalkTheHotAreas) {
   // Right shows area 1 then area 2 (and beeps at the end); Left shows area 2 again.
   Begin("key Right\nkey x\nkey Right\nkey x\nkey Right\nkey x\nkey Esc\n");
@@ -284,6 +300,30 @@ TEST_F(LessonTest, LoaderMessages) {
     }
     platform::ResetPlatform();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A lesson that switches the Polish letters off and the stroked font on and ends there
+// leaves neither to the rest of the program; the program's own boxes opened meanwhile
+// show the Polish letters.
+TEST_F(LessonTest, ScriptTextStateEndsWithTheLesson) {
+  Begin("key Esc\n");
+  WriteFile("WSTEP.DAT", ScriptFile({Label(1), Cmd(SPECIAL, "7"), Cmd(CALC_A, "2"),
+                                     Cmd(SPECIAL, "3"), End()}));
+  tvt::RunLesson(MZ("WSTĘP"));
+  EXPECT_TRUE(tvt::Text().PolishLetters);
+  EXPECT_EQ(gfx::State().font, gfx::DefaultFont);
+  EXPECT_EQ(gfx::State().charSize, 1);
+
+  tvt::Text().PolishLetters = false;
+  {
+    const tvt::KeepTextState program(true);
+    EXPECT_TRUE(tvt::Text().PolishLetters);
+  }
+  EXPECT_FALSE(tvt::Text().PolishLetters);
 }
 
 }  // namespace

@@ -186,6 +186,37 @@ TEST_F(MarkTest, OffsetsFollowTheLineFromTheLeft) {
   EXPECT_EQ(t.links[2].pageOffset, Help().Index.entries[0].pageOffset);
 }
 
+// A blank run (0x00 n, what three or more blanks in a TEXT line become) separates words
+// like a blank, and its count byte is never part of a keyword or a mark.
+TEST_F(MarkTest, BlankRunsAreDelimiters) {
+  Index({"KINESKOP", "A"});
+  struct Case { std::string line, marked; int links; };
+  const Case cases[] = {
+      {std::string("Opis:\0\x04kineskop", 15), std::string("Opis:\0\x04`kineskop`", 17), 1},
+      {std::string("\0\x08kineskop.", 11), std::string("\0\x08`kineskop`.", 13), 1},
+      {std::string("x\0Kineskop", 11), std::string("x\0Kineskop", 11), 0},  // count 75, then "ineskop"
+      {std::string("x\0\x61 y", 5), std::string("x\0\x61 y", 5), 0},         // count 97 is no "A"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marked);
+    EXPECT_EQ(Mark(c.line), c.marked);
+    EXPECT_EQ(Help().Links.offsetCount, c.links);
+  }
+}
+
+// The first 100 characters of the line are searched; the marks put between them do not
+// count, so an earlier link never pushes a later keyword out or cuts its closing mark.
+// Emphasis marks beyond the 100 characters are dropped from the line.
+TEST_F(MarkTest, TheHundredCharactersAreTheLinesOwn) {
+  Index({"ALFA", "DELTA"});
+  const std::string pad(89, 'x');  // "alfa " + pad + " delta" is exactly 100 characters
+  EXPECT_EQ(Mark("alfa " + pad + " delta"), "`alfa` " + pad + " `delta`");
+  EXPECT_EQ(Help().Links.offsetCount, 2);
+  EXPECT_EQ(Mark("alfa " + pad + "  delta"), "`alfa` " + pad + "  delta");
+  EXPECT_EQ(Help().Links.offsetCount, 1);
+  EXPECT_EQ(Mark(std::string(100, 'x') + "~y~"), std::string(100, 'x') + "y");
+}
+
 TEST_F(MarkTest, NoIndexLeavesTheLine) {
   Begin();
   tvt::LoadHelpIndex();  // no TV.HYP

@@ -44,7 +44,8 @@ TEST(Evaluator, ValuesAndErrorPositions) {
 // Faults that would stop the original program are reported, with the value 0.
 TEST(Evaluator, ArithmeticFaultsAreErrors) {
   for (const char* text : {"LN0", "LOG(0-1)", "SQRT(0-4)", "0^2", "(0-2)^2", "-2^2",
-                           "EXP1000", "FACT171", "FACT40000", "9E300*9E300", "1E999"}) {
+                           "EXP1000", "FACT171", "FACT40000", "9E300*9E300", "1E999",
+                           "1/(9E300*9E300)", "1/EXP1000", "2/LN0*3"}) {
     SCOPED_TRACE(text);
     const EvalResult r = engine::EvaluateExpression(text);
     EXPECT_NE(r.ErrorPosition, 0);
@@ -52,6 +53,8 @@ TEST(Evaluator, ArithmeticFaultsAreErrors) {
     EXPECT_EQ(r.value, 0);
   }
   EXPECT_FALSE(engine::EvaluateExpression("1/0").fault);
+  // A zero divisor after an earlier fault is the later error, and replaces it.
+  EXPECT_EQ(engine::EvaluateExpression("LN0+1/0").ErrorPosition, 255);
   // Deep nesting is refused, never a stack overflow.
   EXPECT_NE(engine::EvaluateExpression(std::string(5000, '(') + "1").ErrorPosition, 0);
   EXPECT_NE(engine::EvaluateExpression(std::string(3000, 'S') + "QRT4").ErrorPosition, 0);

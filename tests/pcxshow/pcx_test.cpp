@@ -258,6 +258,31 @@ TEST(PcxPlacement, WidthMaskAndYMin) {
   }
 }
 
+// One-plane pictures with rows of exactly 80 bytes still lose their padding bits: the
+// columns after the last pixel stay black up to the screen's edge.
+TEST(PcxPlacement, OnePlaneRowsOfEightyBytesAreMasked) {
+  struct Case { int width, bits, screenWidth; VideoMode mode; };
+  for (const Case& c : {Case{632, 1, 640, VideoMode::Cga640x200x2}, Case{633, 1, 640, VideoMode::Cga640x200x2},
+                        Case{636, 1, 640, VideoMode::Cga640x200x2}, Case{639, 1, 640, VideoMode::Cga640x200x2},
+                        Case{640, 1, 640, VideoMode::Cga640x200x2}, Case{316, 2, 320, VideoMode::Cga320x200x4},
+                        Case{317, 2, 320, VideoMode::Cga320x200x4}, Case{319, 2, 320, VideoMode::Cga320x200x4},
+                        Case{320, 2, 320, VideoMode::Cga320x200x4}}) {
+    SCOPED_TRACE(c.width);
+    testpcx::Spec s;
+    s.width = c.width;
+    s.height = 200;
+    s.planes = 1;
+    s.bits = c.bits;
+    s.bytesPerLine = 80;
+    s.padByte = 0xFF;
+    const uint8_t colour = c.bits == 1 ? 1 : 3;
+    Show(testpcx::Write(s, std::vector<uint8_t>(static_cast<size_t>(c.width) * 200, colour)), c.mode);
+    const platform::Screen& scr = platform::TheScreen();
+    for (int x = c.width - 2; x < c.screenWidth; ++x)
+      EXPECT_EQ(platform::LoadPixel(scr, x, 100), x < c.width ? colour : 0) << "column " << x;
+  }
+}
+
 TEST(PcxPalette, VersionFive256WithoutMarkerKeepsStandardColours) {
   auto bytes = ReadData("pil_8bit.pcx");
   bytes[bytes.size() - 769] = 0;

@@ -74,6 +74,47 @@ TEST(HelpTool, DecompileGivesTheSameBytes) {
   EXPECT_FALSE(decoded.isRaw);
 }
 
+// A comma between two digits is a decimal comma inside the keyword; any other comma
+// separates keywords, and a keyword holding one comes back from the decompiler escaped.
+TEST(HelpTool, DecimalCommasStayInTheKeyword) {
+  struct Case {
+    const char* list;
+    std::vector<std::string> keywords;
+  };
+  const Case cases[] = {
+      {"=== PUŁAPKA 6,5 MHZ, PUŁAPKA", {MZ("PUŁAPKA 6,5 MHZ").data(), MZ("PUŁAPKA").data()}},
+      {"=== 31,5 MHZ,38 MHZ", {"31,5 MHZ", "38 MHZ"}},
+      {"=== A 1, 2 B", {"A 1", "2 B"}},
+      {"=== X\\x2CY, Z", {"X,Y", "Z"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    const HelpSource help = CompileHelp(std::string(c.list) + "\ntekst\n");
+    ASSERT_EQ(help.pages.size(), 1u);
+    EXPECT_EQ(help.pages[0].keywords, c.keywords);
+    const std::vector<uint8_t> file = tvtool::EncodeHelp(help);
+    HelpSource decoded;
+    ASSERT_TRUE(tvtool::DecodeHelpFile(file, decoded, nullptr));
+    EXPECT_FALSE(decoded.isRaw);
+    EXPECT_EQ(tvtool::EncodeHelp(CompileHelp(tvtool::DecompileHelp(decoded))), file);
+  }
+}
+
+// The course's own help: a lesson line with decimal numbers links the trap phrase and no
+// "5 MHz" inside 31,5 or 6,5.
+TEST(HelpTool, CourseTrapKeywordIsOnePhrase) {
+  std::string text;
+  ASSERT_TRUE(tvtool::ReadTextFile(TVT_SOURCE_DIR "/content/help/TV.hyps", text));
+  help::HelpIndex index;
+  ASSERT_EQ(help::DecodeHelpIndex(tvtool::EncodeHelp(CompileHelp(text)), index), help::HelpStatus::Ok);
+  for (const help::HelpEntry& e : index.entries) EXPECT_NE(e.keyword, "5 MHZ");
+  std::string line(MZ("Pułapka 6,5 MHz tłumi fonię; p.cz. fonii ma 31,5 MHz i 5,5 MHz."));
+  const std::vector<help::MarkedLink> links = help::MarkLinks(index, line);
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(index.entries[links[0].entry].keyword, MZ("PUŁAPKA 6,5 MHZ"));
+  EXPECT_EQ(line, MZ("`Pułapka 6,5 MHz` tłumi fonię; p.cz. fonii ma 31,5 MHz i 5,5 MHz."));
+}
+
 TEST(HelpTool, MalformedSources) {
   struct Case {
     std::string source;
@@ -192,19 +233,47 @@ TEST(ScrTool, RejectedInputs) {
 }
 
 // tvtool eval prints what the engine makes of an expression.
-TEST(EvalCommand, PrintsValueAndErrorPosition) {
+std::string RunTool(const std::string& arguments, int& status) {
   const std::string tool = TVT_BINARY_DIR "/tools/tvtool/tvtool";
-  FILE* f = popen((tool + " eval '%a*2+1/0' --a 1.5 2>&1").c_str(), "r");
-  ASSERT_NE(f, nullptr);
+  FILE* f = popen((tool + " " + arguments + " 2>&1").c_str(), "r");
   std::string out;
+  if (!f) return out;
   char buf[256];
   while (size_t n = fread(buf, 1, sizeof buf, f)) out.append(buf, n);
-  EXPECT_EQ(pclose(f), 0);
-  EXPECT_EQ(out,
+  status = pclose(f);
+  return out;
+}
+
+TEST(EvalCommand, PrintsValueAndErrorPosition) {
+  int status = -1;
+  EXPECT_EQ(RunTool("eval '%a*2+1/0' --a 1.5", status),
             "text           1.5000000000E+00*2+1/0\n"
             "value         0\n"
             "integer       0\n"
             "ErrorPosition 255 (a zero divisor)\n");
+  EXPECT_EQ(status, 0);
+}
+
+// An expression may start with a minus (before a digit, a parenthesis or a register, or
+// after "--"); an overflow in a divisor is a fault, not a zero divisor.
+TEST(EvalCommand, OperandsAndFaults) {
+  struct Case { const char* arguments; const char* last; };
+  const Case cases[] = {
+      {"eval '-(54.77)/19.34'", "integer       -3\n"},
+      {"eval -- -SIN0+2", "integer       2\n"},
+      {"eval '-%A*2' --a 2", "integer       -4\n"},
+      {"eval '1/(9E300*9E300)'", "ErrorPosition 15 (an arithmetic fault)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    int status = -1;
+    const std::string out = RunTool(c.arguments, status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find(c.last), std::string::npos) << out;
+  }
+  int status = 0;
+  EXPECT_NE(RunTool("eval -SIN0", status).find("goes after --"), std::string::npos);
+  EXPECT_NE(status, 0);
 }
 
 }  // namespace

@@ -35,6 +35,32 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The comma that ends the first keyword of a "===" list. A comma between two digits is a
+// decimal comma and belongs to the keyword ("PUŁAPKA 6,5 MHZ" is one phrase); any other
+// comma separates keywords, and a keyword holding one is written with the escape \x2C.
+size_t SeparatingComma(std::string_view list) {
+  for (size_t k = list.find(','); k != std::string_view::npos; k = list.find(',', k + 1))
+    if (!(k > 0 && k + 1 < list.size() && IsDigit(list[k - 1]) && IsDigit(list[k + 1])))
+      return k;
+  return std::string_view::npos;
+}
+
+// A keyword as the "===" list writes it: commas that would separate are escaped.
+std::string KeywordSource(const std::string& keyword) {
+  std::string out;
+  const std::string text = SourceText(keyword);
+  for (size_t k = 0; k < text.size(); ++k) {
+    const bool decimal = k > 0 && k + 1 < text.size() && IsDigit(text[k - 1]) && IsDigit(text[k + 1]);
+    if (text[k] == ',' && !decimal)
+      out += "\\x2C";
+    else
+      out += text[k];
+  }
+  return out;
+}
+
 size_t Shown(std::string_view line) {
   return size_t(std::count_if(line.begin(), line.end(), [](char c) { return c != '~'; }));
 }
@@ -105,7 +131,7 @@ bool CompileHelpSource(std::string_view source, Diag& diag, HelpSource& help) {
       page.sourceLine = no;
       std::string_view list = s.substr(kHeader.size());
       while (true) {
-        const size_t comma = list.find(',');
+        const size_t comma = SeparatingComma(list);
         const std::string_view word = Trim(list.substr(0, comma));
         std::string keyword;
         if (word.empty())
@@ -127,7 +153,10 @@ bool CompileHelpSource(std::string_view source, Diag& diag, HelpSource& help) {
       continue;
     }
     HelpSourcePage& page = help.pages.back();
-    for (; blanks > 0; --blanks) page.lines.push_back(" ");
+    for (; blanks > 0; --blanks) {
+      page.lines.push_back(" ");
+      page.lineNumbers.push_back(no - int(blanks));
+    }
     std::string line;
     if (!ConvertArgument(s, false, diag, no, line)) continue;
     if (line.size() > help::MaxHelpLineChars)
@@ -135,8 +164,10 @@ bool CompileHelpSource(std::string_view source, Diag& diag, HelpSource& help) {
                          " characters; a help line holds at most 80");
     else if (page.lines.size() == help::MaxHelpPageLines)
       diag.Error(no, "a help page holds at most 20 lines");
-    else
+    else {
       page.lines.push_back(std::move(line));
+      page.lineNumbers.push_back(no);
+    }
   }
   return diag.messages.size() == before;
 }
@@ -225,7 +256,7 @@ std::string DecompileHelp(const HelpSource& help) {
     if (n) out += "\n";
     out += "===";
     for (size_t k = 0; k < p.keywords.size(); ++k)
-      out += (k ? ", " : " ") + SourceText(p.keywords[k]);
+      out += (k ? ", " : " ") + KeywordSource(p.keywords[k]);
     out += "\n";
     for (size_t k = 0; k < p.lines.size(); ++k) {
       const std::string& l = p.lines[k];

@@ -25,6 +25,7 @@ struct HelpSourcePage {
   std::vector<std::string> keywords;  // Mazovia
   std::vector<std::string> lines;     // Mazovia, unmasked
   int sourceLine = 0;                 // the "===" line
+  std::vector<int> lineNumbers;       // the source line of each page line (when compiled)
   bool operator==(const HelpSourcePage& o) const {
     return keywords == o.keywords && lines == o.lines;
   }

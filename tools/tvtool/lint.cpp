@@ -10,6 +10,7 @@
 #include "platform/mazovia.h"
 #include "tools/tvtool/cgv.h"
 #include "tools/tvtool/help.h"
+#include "tools/tvtool/style.h"
 #include "tvtutor/engine/evaluator.h"
 #include "tvtutor/engine/topics.h"
 
@@ -546,7 +547,7 @@ void LintScript(const ScriptFile& script, engine::ScriptKind kind, const LintCon
                    });
 }
 
-std::vector<std::string> LintTree(const std::string& path, const std::string& have) {
+LintReport LintSources(const std::string& path, const std::string& have) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   std::error_code ec;
@@ -620,13 +621,46 @@ std::vector<std::string> LintTree(const std::string& path, const std::string& ha
                      });
     messages.insert(messages.end(), diag.messages.begin(), diag.messages.end());
   }
-  return messages;
+
+  LintReport report;
+  report.errors = std::move(messages);
+  fs::path root = fs::absolute(path, ec);
+  if (!fs::is_directory(root, ec)) root = root.parent_path();
+  while (!root.empty() && !fs::exists(root / "TERMS.md", ec) && root != root.parent_path())
+    root = root.parent_path();
+  if (!fs::exists(root / "TERMS.md", ec)) root.clear();
+  for (const StyleFinding& f : CheckCourseStyle(files, root)) {
+    std::string m = f.file + (f.line > 0 ? ":" + std::to_string(f.line) : std::string()) + ": " +
+                    (f.error ? "" : "warning: ") + f.message + " [" + f.rule + "]";
+    (f.error ? report.errors : report.warnings).push_back(std::move(m));
+    ++report.styleCounts[f.rule][f.error ? 0 : 1];
+  }
+  return report;
 }
 
-int Lint(const std::string& path, const std::string& have) {
-  const std::vector<std::string> messages = LintTree(path, have);
-  for (const std::string& m : messages) std::fprintf(stderr, "%s\n", m.c_str());
-  return messages.empty() ? 0 : 1;
+std::vector<std::string> LintTree(const std::string& path, const std::string& have) {
+  return LintSources(path, have).errors;
+}
+
+int Lint(const std::string& path, const std::string& have, bool summary, bool brief) {
+  const LintReport r = LintSources(path, have);
+  for (const std::string& m : r.errors) std::fprintf(stderr, "%s\n", m.c_str());
+  if (brief) {
+    std::map<std::string, int> perFile;
+    for (const std::string& m : r.warnings) ++perFile[m.substr(0, m.find(':'))];
+    for (const auto& [file, n] : perFile)
+      std::fprintf(stderr, "%s: %d course-style warning%s (tvtool lint %s lists them)\n",
+                   file.c_str(), n, n == 1 ? "" : "s", file.c_str());
+  } else {
+    for (const std::string& m : r.warnings) std::fprintf(stderr, "%s\n", m.c_str());
+  }
+  if (summary) {
+    std::fprintf(stderr, "course style, findings by rule (errors / warnings):\n");
+    for (const auto& [rule, n] : r.styleCounts)
+      std::fprintf(stderr, "  %-10s %5d / %d\n", rule.c_str(), n[0], n[1]);
+    std::fprintf(stderr, "%zu errors, %zu warnings\n", r.errors.size(), r.warnings.size());
+  }
+  return r.errors.empty() ? 0 : 1;
 }
 
 }  // namespace tvtool

@@ -9,6 +9,7 @@
 // CORRECT_ANSWER among them. Help: keywords in upper case, unique, pages within 20 lines
 // of 80 characters. Pictures: the limits the vector picture compiler enforces.
 #pragma once
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -27,15 +28,29 @@ struct LintContext {
 void LintScript(const ScriptFile& script, engine::ScriptKind kind, const LintContext& context,
                 Diag& diag);
 
+struct LintReport {
+  std::vector<std::string> errors;    // FILE:LINE: message
+  std::vector<std::string> warnings;  // FILE:LINE: warning: message [rule]
+  // Course-style findings by rule: {errors, warnings}.
+  std::map<std::string, std::array<int, 2>> styleCounts;
+};
+
 // Lints a file or every source under a folder (.dats .tsts .hyps .cgvs); `have` is a
-// folder whose files count as part of the package (may be empty). Returns the messages.
+// folder whose files count as part of the package (may be empty). The course-style rules
+// read TERMS.md and words/ of the content folder the path lies in (the nearest folder
+// upwards that holds TERMS.md).
+LintReport LintSources(const std::string& path, const std::string& have);
+// The errors alone.
 std::vector<std::string> LintTree(const std::string& path, const std::string& have);
 
-int Lint(const std::string& path, const std::string& have);
+// Prints errors and warnings (with `brief`, the warnings only counted a file); with
+// `summary` also the course-style findings by rule.
+int Lint(const std::string& path, const std::string& have, bool summary, bool brief);
 
 template <class Args>
 int RunLint(const Args& a) {
-  return Lint(a.positional[0], a.Has("--have") ? a.Value("--have") : std::string());
+  return Lint(a.positional[0], a.Has("--have") ? a.Value("--have") : std::string(),
+              a.Has("--summary"), a.Has("--brief"));
 }
 
 }  // namespace tvtool

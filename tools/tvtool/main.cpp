@@ -317,12 +317,19 @@ constexpr Option kScriptBuild[] = {
 constexpr Option kPreview[] = {
     {"-o", 1, "the PNG file to write", true},
     {"--package", 1, "the folder with TV.GRS, EXTFONT1.BVF, TV.HYP and the pictures (default: the script's)"}};
+constexpr Option kSheet[] = {
+    {"-o", 1, "the PNG file to write", true},
+    {"--package", 1, "the folder with TV.GRS, EXTFONT1.BVF, TV.HYP and the pictures (default: the script's)"},
+    {"--columns", 1, "pages a row (default 3)"},
+    {"--shrink", 1, "2 draws the pages at half size (default 1)"}};
 constexpr Option kEval[] = {{"--a", 1, "value of register A (default 0)"},
                             {"--b", 1, "value of register B (default 0)"},
                             {"--c", 1, "value of register C (default 0)"},
                             {"--d", 1, "value of register D (default 0)"}};
 constexpr Option kLint[] = {
-    {"--have", 1, "a folder whose files count as files of the package (for PICTURE)"}};
+    {"--have", 1, "a folder whose files count as files of the package (for PICTURE)"},
+    {"--summary", 0, "count the course-style findings by rule"},
+    {"--brief", 0, "count the warnings of each file instead of listing them"}};
 constexpr Option kScrBuild[] = {
     {"-o", 1, "the TV.SCR to write", true},
     {"--dither", 0, "Floyd-Steinberg error diffusion when the colours must be reduced"}};
@@ -370,6 +377,8 @@ constexpr Command kCommands[] = {
      RunLint<Args>},
     {"preview", "FILE.DAT|.TST PAGE -o PAGE.png", "draw a lesson page or a test question as the program does", kPreview, 2,
      RunPreview<Args>},
+    {"sheet", "FILE.DAT|.TST -o SHEET.png", "every page of a lesson or question of a test on one contact sheet",
+     kSheet, 1, RunSheet<Args>},
 };
 
 void Usage(const Command& c, FILE* f) {
@@ -433,19 +442,32 @@ int main(int argc, char** argv) {
     return kFail;
   }
   Args parsed;
+  bool operandsOnly = false;  // after "--" every word is an operand
   for (size_t i = words; i < args.size(); ++i) {
     const std::string& word = args[i];
+    if (operandsOnly) {
+      parsed.positional.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      operandsOnly = true;
+      continue;
+    }
     if (word == "--help" || word == "-h") {
       Usage(*cmd, stdout);
       return 0;
     }
-    if (word.size() > 1 && word[0] == '-' && !(std::isdigit(uint8_t(word[1])))) {
+    // An option is "-x" or "--name"; "-5", "-(1+2)" or "-%A*2" is an operand (an
+    // expression or a negative number).
+    const bool option = word.size() > 1 && word[0] == '-' &&
+                        (word[1] == '-' || std::isalpha(uint8_t(word[1])));
+    if (option) {
       const Option* opt = nullptr;
       for (const Option& o : cmd->options)
         if (o.name == word) opt = &o;
       if (!opt) {
-        std::fprintf(stderr, "tvtool %.*s: unknown option %s\n", int(cmd->name.size()),
-                     cmd->name.data(), word.c_str());
+        std::fprintf(stderr, "tvtool %.*s: unknown option %s (an operand that starts with '-' "
+                     "goes after --)\n", int(cmd->name.size()), cmd->name.data(), word.c_str());
         return kFail;
       }
       if (i + size_t(opt->values) >= args.size() && opt->values > 0) {

@@ -34,6 +34,7 @@ struct Parser {
   char ch = kEnd;
   uint16_t error = 0;
   bool fault = false;
+  unsigned faults = 0;  // arithmetic faults so far
   int depth = 0;
 
   char At(size_t p) const { return p >= 1 && p <= text.size() ? text[p - 1] : kEnd; }
@@ -53,6 +54,7 @@ struct Parser {
   double Fault() {
     SetError(pos);
     fault = true;
+    ++faults;
     return 0;
   }
   double Checked(double v) { return std::isfinite(v) ? v : Fault(); }
@@ -79,7 +81,14 @@ struct Parser {
     while (ch == '*' || ch == '/') {
       const char op = ch;
       NextCh();
+      const unsigned faultsBefore = faults;
       const double r = Power();
+      // An operand whose own evaluation faulted (an overflow, say) is 0 only as the fault's
+      // stand-in: the fault stays the error, and a divisor is not taken for a zero one.
+      if (faults != faultsBefore) {
+        v = 0;
+        continue;
+      }
       if (op == '/' && r == 0) {
         error = kZeroDivisor;
         fault = false;

@@ -494,6 +494,7 @@ uint16_t RunPage(uint16_t p) {
 }
 
 void RunLesson(std::string_view topic) {
+  const KeepTextState keep;
   if (!LoadScript(topic, engine::ScriptKind::Lesson)) return;
   uint16_t page = 1;
   do page = RunPage(page);

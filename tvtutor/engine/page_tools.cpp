@@ -46,7 +46,9 @@ void ShowBalloon(uint8_t n) {
   const int cx = a->AreaX1 + (a->AreaX2 - a->AreaX1) / 2;
   const int cy = a->AreaY1 + (a->AreaY2 - a->AreaY1) / 2;
   HideMouse();
-  SaveArea(1, S16(cy), 638, S16(cy + 102));
+  // The saved block ends before the byte boundary at or below its right edge, and a balloon
+  // right of the point reaches column 638: save the rows to the screen's edge.
+  SaveArea(1, S16(cy), 640, S16(cy + 102));
 
   const int s = cx + 230 > 638 ? -1 : 1;
   const int bx1 = s < 0 ? cx - 230 : cx + 30;

@@ -56,6 +56,7 @@ int16_t BarLength(uint16_t right, uint16_t asked) {
 
 void StatisticsChart(bool fromMenu) {
   if (!WindowMemoryCheck(kChartMemory)) return;
+  const KeepTextState program(true);
   if (fromMenu) {
     HideMouse();
     SaveBand(60, 420);

@@ -253,6 +253,7 @@ void ShowWrongAnswer(uint8_t c) {
 void ShowTestInfo(uint16_t toAsk, uint16_t right, uint16_t wrong, uint16_t asked,
                   uint16_t totalRight, uint16_t totalWrong, uint16_t length) {
   if (!WindowMemoryCheck(kTestInfoMemory)) return;
+  const KeepTextState program(true);
   auto num = [](uint16_t v) { return std::to_string(v); };
   HideMouse();
   SaveArea(120, 145, 540, 275);
@@ -376,6 +377,7 @@ uint16_t AskQuestion(uint16_t p) {
 }
 
 bool RunTest(std::string_view topic) {
+  const KeepTextState keep;
   TestState& t = g_tests;
   t.RightInBlock = 0;
   t.AnswerCount = 0;

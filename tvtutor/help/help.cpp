@@ -23,26 +23,6 @@ HelpState g_help;
 constexpr std::string_view kHelpFile = "TV.HYP";
 constexpr uint32_t kHelpWindowMemory = 85000;
 
-bool IsDelimiter(char c) {
-  switch (c) {
-    case ' ': case '"': case '(': case ')': case ',': case '.':
-    case '<': case '>': case '[': case ']': case '~':
-      return true;
-    default:
-      return false;
-  }
-}
-
-std::string Upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = static_cast<char>(mazovia::UpperCase(static_cast<unsigned char>(c)));
-  return u;
-}
-
-struct FoundLink {
-  int32_t pageOffset;
-  size_t position;
-};
 }  // namespace
 
 HelpState& Help() { return g_help; }
@@ -64,60 +44,21 @@ void LoadHelpIndex() {
 }
 
 size_t FindKeyword(std::string_view keyword, std::string_view text) {
-  if (keyword.empty()) return 0;
-  std::string copy;
-  const bool added = text.empty() || text.front() != ' ';
-  if (added) copy += ' ';
-  copy += text;
-  if (copy.back() != ' ') copy += ' ';
-  const size_t at = copy.find(keyword);
-  if (at == std::string::npos) return 0;
-  // There is always a character on both sides: the blanks added at the ends.
-  const size_t after = at + keyword.size();
-  if (at == 0 || after >= copy.size()) return 0;
-  if (!IsDelimiter(copy[at - 1]) || !IsDelimiter(copy[after])) return 0;
-  return at + 1 - (added ? 1 : 0);
+  return help::FindKeyword(keyword, text);
 }
 
 void MarkHelpLinks(std::string& line) {
   const help::HelpIndex& index = g_help.Index;
   if (index.count == 0) return;
-  // W holds the first 100 characters of the line and the marks put between them; a mark
-  // that closes a keyword at the 100th character is kept, so that no link stays open.
-  std::string w = Upper(std::string_view(line).substr(0, std::min(line.size(), kMarkedChars)));
-  std::vector<FoundLink> found;
-  for (const help::HelpEntry& e : index.entries) {
-    if (found.size() >= kMaxLineLinks) break;
-    const size_t p = FindKeyword(e.keyword, w);
-    if (p == 0) continue;
-    const size_t start = p - 1, end = start + e.keyword.size();  // 0-based, end exclusive
-    const size_t marks = static_cast<size_t>(std::count(w.begin(), w.begin() + start, '~'));
-    if (marks % 2 == 0) {
-      w.insert(end, 1, static_cast<char>(kLinkMark));
-      w.insert(start, 1, static_cast<char>(kLinkMark));
-      found.push_back({e.pageOffset, p});
-    } else if (start > 0 && end < w.size() && w[start - 1] == '~' && w[end] == '~') {
-      w[start - 1] = w[end] = static_cast<char>(kLinkMark);
-      found.push_back({e.pageOffset, p});
-    }
-  }
-
-  std::erase(line, '~');
-  for (size_t k = 0; k < w.size(); ++k) {
-    if (w[k] == '~' || w[k] == static_cast<char>(kLinkMark))
-      line.insert(std::min(k, line.size()), 1, w[k]);
-  }
-
   HelpLinkTable& t = g_help.Links;
-  for (size_t j = 1; j <= line.size(); ++j) {
-    for (const FoundLink& f : found) {
-      if (f.position != j || t.offsetCount >= kMaxPageLinks) continue;
-      t.links[++t.offsetCount].pageOffset = f.pageOffset;
-    }
+  for (const help::MarkedLink& f : help::MarkLinks(index, line)) {
+    if (t.offsetCount >= kMaxPageLinks) break;
+    t.links[++t.offsetCount].pageOffset = index.entries[f.entry].pageOffset;
   }
 }
 
 void ShowHelpPage(uint8_t n) {
+  const KeepTextState program(true);
   std::vector<uint8_t> file;
   if (!platform::ReadDosFile(kHelpFile, file)) {
     NoticeBox(MZ("Błąd odczytu pliku."), kHelpFile, true);

@@ -17,9 +17,7 @@
 namespace tvt {
 
 constexpr int kMaxPageLinks = 50;   // links on one page
-constexpr int kMaxLineLinks = 30;   // links in one line
-constexpr size_t kMarkedChars = 100;  // a line is searched in its first 100 characters
-constexpr uint8_t kLinkMark = 0x60;   // the backquote
+constexpr uint8_t kLinkMark = help::LinkMark;  // the backquote
 
 struct HelpLink {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -67,4 +67,22 @@ enum class PageStatus : uint8_t {
 PageStatus DecodeHelpPage(std::span<const uint8_t> file, int32_t HelpPageBase, int32_t offset,
                           HelpPage& page);
 
+// Links of a lesson line. FindKeyword: the 1-based place of keyword as a whole word in
+// text (between delimiters: blank " ( ) , . < > [ ] ~), 0 when its first occurrence is not
+// one. MarkLinks: the line's help links marked with backquotes in place, tried in index
+// order at each keyword's first whole-word place among the line's first 100 characters
+// (an emphasised keyword only when the emphasis covers exactly it); the found links come
+// back in the order of their places in the line, at most 30.
+inline constexpr uint8_t LinkMark = 0x60;   // the backquote
+inline constexpr size_t MarkedChars = 100;
+inline constexpr size_t MaxLineLinks = 30;
+
+struct MarkedLink {
+  size_t entry;     // index into HelpIndex::entries
+  size_t position;  // 1-based place of the keyword in W (earlier marks counted) when found
+};
+
+size_t FindKeyword(std::string_view keyword, std::string_view text);
+std::vector<MarkedLink> MarkLinks(const HelpIndex& index, std::string& line);
+
 }  // namespace help

@@ -22,6 +22,36 @@ constexpr PolishGlyph kPolishGlyphs[] = {
 };
 static_assert(sizeof(kPolishGlyphs) / sizeof(kPolishGlyphs[0]) == 18);
 
+}  // namespace
+
+KeepTextState::KeepTextState(bool program) {
+  const gfx::GraphState& g = gfx::State();
+  polish_ = g_text.PolishLetters;
+  font_ = uint8_t(g.font);
+  direction_ = uint8_t(g.direction);
+  hJustify_ = uint8_t(g.hJustify);
+  vJustify_ = uint8_t(g.vJustify);
+  charSize_ = g.charSize;
+  userMulX_ = g.userMulX;
+  userDivX_ = g.userDivX;
+  userMulY_ = g.userMulY;
+  userDivY_ = g.userDivY;
+  if (program) g_text.PolishLetters = true;
+}
+
+KeepTextState::~KeepTextState() {
+  g_text.PolishLetters = polish_;
+  gfx::SetTextStyle(gfx::Font(font_), gfx::TextDir(direction_), charSize_);
+  gfx::SetTextJustify(gfx::HJustify(hJustify_), gfx::VJustify(vJustify_));
+  gfx::GraphState& g = gfx::State();
+  g.userMulX = userMulX_;
+  g.userDivX = userDivX_;
+  g.userMulY = userMulY_;
+  g.userDivY = userDivY_;
+}
+
+namespace {
+
 const PolishGlyph* FindPolish(unsigned char c) {
   if (c < 0x80) return nullptr;
   for (const PolishGlyph& g : kPolishGlyphs)

@@ -178,6 +178,7 @@ void DrawWindow(int16_t x1, int16_t y1, int16_t x2, int16_t y2, std::string_view
 }
 
 void NoticeBox(std::string_view message, std::string_view title, bool save) {
+  const KeepTextState program(true);
   HideMouse();
   if (save) SaveBand(191, 312);
   DrawWindow(180, 190, 460, 300, title, true);
@@ -202,6 +203,7 @@ void NoticeBox(std::string_view message, std::string_view title, bool save) {
 
 bool AskBox(std::string_view question, std::string_view title, std::string_view first,
             std::string_view second, bool save) {
+  const KeepTextState program(true);
   HideMouse();
   if (save) SaveBand(191, 312);
   DrawWindow(180, 190, 460, 300, title, true);
