@@ -1,4 +1,5 @@
 # ODCHYLANIE: field and line deflection, the driver and line output stage, linearity,
+# style: strict
 # the E-W correction, the line transformer and the EHT, the field output IC,
 # measurements and faults.
 
@@ -184,9 +185,9 @@ page 4
   PLAIN_TEXT TS
   MOVE_PEN 256, 236
   PLAIN_TEXT T linii
+  MOVE_PEN 244, 104
+  PLAIN_TEXT do transformatora
   MOVE_PEN 244, 118
-  PLAIN_TEXT do transf.
-  MOVE_PEN 244, 132
   PLAIN_TEXT linii
   MOVE_PEN 410, 112
   PLAIN_TEXT kolektor T1
@@ -241,9 +242,9 @@ page 5
   PLAIN_TEXT P2
   MOVE_PEN 92, 318
   PLAIN_TEXT P1
-  MOVE_PEN 10, 262
-  PLAIN_TEXT z transf.
-  MOVE_PEN 10, 276
+  MOVE_PEN 10, 258
+  PLAIN_TEXT z transformatora
+  MOVE_PEN 10, 272
   PLAIN_TEXT sterującego
   MOVE_PEN 176, 296
   PLAIN_TEXT T
@@ -474,7 +475,7 @@ page 10
   MOVE_PEN 138, 105
   PLAIN_TEXT +U
   MOVE_PEN 136, 136
-  PLAIN_TEXT transf. linii
+  PLAIN_TEXT transformator linii
   MOVE_PEN 72, 262
   PLAIN_TEXT T
   MOVE_PEN 150, 213
@@ -526,7 +527,7 @@ section 11
   TEXT
   TEXT Przykład: 25 kV z impulsu około 1000 V wymaga przekładni około 25.
   TEXT W ~transformatorze diodowo-dzielonym~ uzwojenie WN jest podzielone na
-  TEXT części z diodami; ~powielacz napięcia~ (trójkrotny) potrzebuje na
+  TEXT części z diodami; ~powielacz napięcia~ (trzykrotny) potrzebuje na
   TEXT uzwojeniu tylko 25 kV / 3 ≈ 8,3 kV impulsu.
   TEXT
   TEXT ~Uwaga!~ Warstwa grafitu na bańce tworzy z kineskopem kondensator WN,
