@@ -176,7 +176,7 @@ page 4
   MOVE_PEN 136, 112
   PLAIN_TEXT +U
   MOVE_PEN 16, 240
-  PLAIN_TEXT z gen.
+  PLAIN_TEXT z VCO
   MOVE_PEN 30, 170
   PLAIN_TEXT RC
   MOVE_PEN 132, 270
@@ -650,6 +650,66 @@ section 14
   TEXT     i liniowość pionowa (kwadraty siatki równe u góry i u dołu), potem
   TEXT     szerokość i korekcja E-W (pionowe linie siatki proste), na koniec
   TEXT     położenie obrazu. Koło musi być kołem, a nie elipsą.
+  # the waveforms at the measuring points, one row each (64 us = 40 px, 20 ms = 60 px)
+  SET_COLOURS 4, 0
+  LINE 24, 268, 620, 268
+  SET_COLOURS 1, 4
+  CALC_A 0
+  REPEAT 3
+    LINE 150+%A*40, 290, 166+%A*40, 290
+    LINE 166+%A*40, 290, 166+%A*40, 278
+    LINE 166+%A*40, 278, 190+%A*40, 281
+    LINE 190+%A*40, 281, 190+%A*40, 296
+    LINE 190+%A*40, 296, 193+%A*40, 290
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 3
+    LINE 150+%A*40, 322, 152+%A*40, 312
+    LINE 152+%A*40, 312, 154+%A*40, 307
+    LINE 154+%A*40, 307, 156+%A*40, 312
+    LINE 156+%A*40, 312, 158+%A*40, 322
+    LINE 158+%A*40, 322, 190+%A*40, 322
+    CALC_A %A+1
+  END_REPEAT
+  LINE 150, 338, 270, 338
+  CALC_A 0
+  REPEAT 2
+    LINE 150+%A*60, 382, 205+%A*60, 366
+    LINE 205+%A*60, 366, 210+%A*60, 382
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 12
+    CALC_B -1+%A/6
+    CALC_C -1+(%A+1)/6
+    LINE 150+%A*5, 412-14*%B*%B, 155+%A*5, 412-14*%C*%C
+    LINE 210+%A*5, 412-14*%B*%B, 215+%A*5, 412-14*%C*%C
+    CALC_A %A+1
+  END_REPEAT
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 278
+  PLAIN_TEXT P1 baza
+  MOVE_PEN 290, 278
+  PLAIN_TEXT przebieg z impulsem ujemnym, 64 µs
+  MOVE_PEN 24, 308
+  PLAIN_TEXT P2 kolektor
+  MOVE_PEN 290, 308
+  PLAIN_TEXT impulsy ≈12 µs, około 1000 V
+  MOVE_PEN 24, 338
+  PLAIN_TEXT P3 anoda
+  MOVE_PEN 290, 338
+  PLAIN_TEXT napięcie stałe, około 25 kV
+  MOVE_PEN 24, 368
+  PLAIN_TEXT Rs (pole)
+  MOVE_PEN 290, 368
+  PLAIN_TEXT piła 20 ms, kopia prądu cewek
+  MOVE_PEN 24, 398
+  PLAIN_TEXT punkt M
+  MOVE_PEN 290, 398
+  PLAIN_TEXT parabola 20 ms dla korekcji E-W
+  MOVE_PEN 290, 415
+  PLAIN_TEXT (amplitudy nie w skali)
   END_OF_PAGE
 
 page 15
