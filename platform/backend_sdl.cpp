@@ -16,6 +16,8 @@
 // Ctrl and left-Alt combinations come from the key events through kSpecialKeys.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +30,7 @@
 
 #include "platform/backend.h"
 #include "platform/keys.h"
+#include "platform/platform.h"
 #include "platform/mazovia.h"
 #include "platform/settings.h"
 
@@ -397,13 +400,44 @@ class Sdl final : public Backend {
     return SDL_Rect{(ow - fw) / 2, (oh - fh) / 2, fw, fh};
   }
 
+  // The sound libraries report a missing device on standard error, a dozen lines at a
+  // time; they are kept quiet and the program says it once, in one line.
+  class QuietStderr {
+   public:
+    QuietStderr() {
+      std::fflush(stderr);
+      saved_ = dup(2);
+      const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+      if (saved_ >= 0 && null >= 0) dup2(null, 2);
+      if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+      std::fflush(stderr);
+      if (saved_ >= 0) {
+        dup2(saved_, 2);
+        close(saved_);
+      }
+    }
+
+   private:
+    int saved_ = -1;
+  };
+
   bool Audio() {
     if (audioOff_ || speaker_.failed) return false;
     if (speaker_.device) return true;
-    if (Api().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!OpenSpeaker()) {
       speaker_.failed = true;
+      std::fprintf(stderr, "%s: no sound device; the sounds are left out\n",
+                   platform::ProgramName().c_str());
       return false;
     }
+    return true;
+  }
+
+  bool OpenSpeaker() {
+    const QuietStderr quiet;
+    if (Api().InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{}, have{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
@@ -412,10 +446,7 @@ class Sdl final : public Backend {
     want.callback = FillAudio;
     want.userdata = &speaker_;
     speaker_.device = Api().OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!speaker_.device) {
-      speaker_.failed = true;
-      return false;
-    }
+    if (!speaker_.device) return false;
     Api().PauseAudioDevice(speaker_.device, 0);
     return true;
   }

@@ -11,6 +11,8 @@
 #   -o       where the pictures go: OUTDIR/headless/NAME, OUTDIR/window/NAME and, for a
 #            difference, OUTDIR/diff-NAME (default: a new directory under /tmp)
 #   -C       the program's working directory (default: the current one)
+# The window runs without sound unless TVT_WINDOW_AUDIO=1; what it prints goes to
+# OUTDIR/window.log.
 #
 # In the window the script is played with xdotool: keys and text through the keyboard,
 # pointer commands in window pixels (the window runs at TVT_SCALE=1, so a 640-pixel-wide
@@ -85,7 +87,7 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-(cd "$WORKDIR" && TVT_VIDEO=sdl TVT_SCALE=1 TVT_AUDIO=0 exec "$PROGRAM" "$@") \
+(cd "$WORKDIR" && TVT_VIDEO=sdl TVT_SCALE=1 TVT_AUDIO=${TVT_WINDOW_AUDIO:-0} exec "$PROGRAM" "$@") \
   > "$OUT/window.log" 2>&1 &
 APP=$!
 WID=$(timeout 15 xdotool search --sync --onlyvisible --pid $APP 2>/dev/null | head -n 1)

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 TEST(RealWindow, ShowsWhatTheHeadlessRunShows) {
@@ -16,12 +17,23 @@ TEST(RealWindow, ShowsWhatTheHeadlessRunShows) {
   EXPECT_EQ(WEXITSTATUS(st), 0) << "see the pictures in " << out;
 }
 
+// With its sound on: a machine without a sound device gets at most one line about it,
+// not the sound libraries' own reports.
 TEST(RealWindow, TvtutorShowsWhatTheHeadlessRunShows) {
   std::string out = std::string(TVT_BINARY_DIR) + "/window_tvtutor_run";
-  std::string cmd = "rm -rf '" + out + "' && sh '" WINDOW_DIR "/run.sh' -o '" + out + "' -C '" TVT_PACKAGE_DIR
-                    "' '" WINDOW_DIR "/tvtutor.script' '" TVT_PACKAGE_DIR "/TVTUTOR' /Q";
+  std::string cmd = "rm -rf '" + out + "' && TVT_WINDOW_AUDIO=1 sh '" WINDOW_DIR "/run.sh' -o '" + out +
+                    "' -C '" TVT_PACKAGE_DIR "' '" WINDOW_DIR "/tvtutor.script' '" TVT_PACKAGE_DIR
+                    "/TVTUTOR' /Q";
   int st = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(st));
   if (WEXITSTATUS(st) == 77) GTEST_SKIP() << "no virtual X display here (Xvfb, xdotool, ImageMagick)";
   EXPECT_EQ(WEXITSTATUS(st), 0) << "see the pictures in " << out;
+  std::ifstream log(out + "/window.log");
+  std::string line, sound;
+  int soundLines = 0;
+  while (std::getline(log, line)) {
+    EXPECT_EQ(line.find("ALSA"), std::string::npos) << line;
+    if (line.find("sound") != std::string::npos) ++soundLines;
+  }
+  EXPECT_LE(soundLines, 1);
 }
