@@ -582,6 +582,7 @@ page 13
   TEXT ~Typowy scalony stopień odchylania pionowego~
   TEXT W odbiornikach z lat 90. wzmacniacz mocy i generator powrotu mieszczą
   TEXT się w jednym układzie scalonym; zasila go uzwojenie transformatora linii.
+  TEXT Prawy przycisk na elemencie pokazuje jego opis.
   MOVE_PEN 0, 0
   PICTURE ODCPION.CGV
   MOVE_PEN 216, 74
