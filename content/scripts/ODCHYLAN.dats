@@ -322,7 +322,7 @@ page 7
   TEXT Przy U typowo około 130 V daje to ≈1100 V: impuls rzędu 1000 V.
   TEXT Gdy kondensator powrotu straci połowę pojemności, powrót skróci się
   TEXT 1,41 raza (pierwiastek z 2): 12 / 1,41 ≈ 8,5 µs, a impuls wzrośnie do
-  TEXT ≈11,8 · U ≈ 1540 V, z nim WN. Zadziała ~zabezpieczenie~ albo przebije się
+  TEXT ≈11,8 · U ≈ 1540 V, z nim WN. Zadziała zabezpieczenie albo przebije się
   TEXT tranzystor. Oba impulsy mają tę samą powierzchnię: U · 64 µs.
   # the two pulses, computed: 1 us = 8 px, 1 U = 12 px, zero at y 410
   LINE 80, 410, 620, 410
