@@ -269,7 +269,7 @@ page 6
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT Jak powstaje piła prądu linii: trzy fazy
+  TEXT ~Trzy fazy piły prądu linii~
   TEXT  1. Przewodzi ~dioda tłumiąca~ (lewa połowa ekranu, 52 µs / 2 = 26 µs):
   TEXT     prąd cewek jest ujemny i maleje liniowo do zera; energia cewek wraca
   TEXT     do zasilania.
@@ -303,8 +303,8 @@ page 6
   PLAIN_TEXT 1
   MOVE_PEN 448, 416
   PLAIN_TEXT 2
-  MOVE_PEN 504, 416
-  PLAIN_TEXT 1 µs = 4 punkty
+  MOVE_PEN 520, 416
+  PLAIN_TEXT 1 µs: 4 punkty
   END_OF_PAGE
 
 page 7
@@ -373,8 +373,9 @@ page 8
   TEXT ta sama zmiana kąta przesuwa tam plamkę 1/(cos 55° · cos 55°) ≈ 3 razy
   TEXT dalej niż w środku.
   TEXT Przy pile liniowej brzegi obrazu byłyby więc rozciągnięte. ~Kondensator S~
-  TEXT w szeregu z cewkami ładuje się w ciągu linii: napięcie na cewkach maleje
-  TEXT pod koniec każdej połowy i piła zaokrągla się w literę S (linia czerwona).
+  TEXT w szeregu z cewkami ładuje się prądem piły: napięcie na cewkach jest
+  TEXT największe w środku linii, a mniejsze na jej początku i końcu, więc piła
+  TEXT zaokrągla się w literę S (linia czerwona).
   TEXT ~Cewka liniowości~ z magnesem wyrównuje lewą i prawą stronę, którą psuje
   TEXT rezystancja cewek, tranzystora i diody.
   LINE 100, 310, 540, 310
