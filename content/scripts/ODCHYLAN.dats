@@ -369,13 +369,12 @@ page 8
   TEXT ~Liniowość~ odchylania poziomego
   TEXT Ekran jest prawie płaski, a strumień obraca się wokół środka odchylania:
   TEXT plamka przesuwa się o D razy tangens kąta odchylenia (D - odległość do
-  TEXT ekranu). Przy kącie 110° do rogu ekranu strumień odchyla się o 55°;
-  TEXT ta sama zmiana kąta przesuwa tam plamkę 1/(cos 55° · cos 55°) ≈ 3 razy
-  TEXT dalej niż w środku.
-  TEXT Przy pile liniowej brzegi obrazu byłyby więc rozciągnięte. ~Kondensator S~
-  TEXT w szeregu z cewkami ładuje się prądem piły: napięcie na cewkach jest
-  TEXT największe w środku linii, a mniejsze na jej początku i końcu, więc piła
-  TEXT zaokrągla się w literę S (linia czerwona).
+  TEXT ekranu). Przy kącie 110° do rogu ekranu strumień odchyla się o 55°; ta
+  TEXT sama zmiana kąta przesuwa tam plamkę 1/(cos 55° · cos 55°) ≈ 3 razy dalej
+  TEXT niż w środku. Przy pile liniowej brzegi obrazu byłyby więc rozciągnięte.
+  TEXT ~Kondensator S~ w szeregu z cewkami ładuje się prądem piły: napięcie na
+  TEXT cewkach jest największe w środku linii, a mniejsze na jej początku
+  TEXT i końcu, więc piła zaokrągla się w literę S (linia czerwona).
   TEXT ~Cewka liniowości~ z magnesem wyrównuje lewą i prawą stronę, którą psuje
   TEXT rezystancja cewek, tranzystora i diody.
   LINE 100, 310, 540, 310
