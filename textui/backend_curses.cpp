@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cerrno>
 #include <deque>
 #include <langinfo.h>
 #include <string>
@@ -25,16 +26,19 @@ namespace textui {
 namespace {
 
 volatile std::sig_atomic_t gOpen = 0;
+FILE* gOut = stdout;  // the terminal: standard output, or /dev/tty when that is no terminal
 
 void Restore() {
   if (!gOpen) return;
   gOpen = 0;
   // Button-motion reporting off, then the terminal's own state back.
-  std::fputs("\033[?1002l", stdout);
-  std::fflush(stdout);
+  std::fputs("\033[?1002l", gOut);
+  std::fflush(gOut);
   mousemask(0, nullptr);
   endwin();
 }
+
+constexpr uint16_t kAltZ = 0x2C00;
 
 void OnEndSignal(int sig) {
   Restore();
@@ -51,10 +55,29 @@ class Terminal : public Backend {
   Terminal() {
     std::setlocale(LC_ALL, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    screen_ = newterm(nullptr, stdout, stdin);
-    if (!screen_) {
-      std::fprintf(stderr, "TEKSLAD: the terminal cannot be used (TERM=%s)\n",
-                   std::getenv("TERM") ? std::getenv("TERM") : "");
+    // Keys come from the terminal even when standard input is a pipe or a file
+    // ("echo FILE | xargs TEKSLAD"), as less and mc do it; without a terminal at all the
+    // program cannot run.
+    FILE* in = stdin;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+      tty_ = std::fopen("/dev/tty", "r+");
+      if (!tty_) {
+        std::fprintf(stderr, "TEKSLAD: no terminal to show the screen and read the keys\n");
+        std::exit(1);
+      }
+      if (!isatty(STDIN_FILENO)) in = tty_;
+      if (!isatty(STDOUT_FILENO)) gOut = tty_;
+    }
+    const char* term = std::getenv("TERM");
+    screen_ = newterm(nullptr, gOut, in);
+    // A terminal that cannot place the cursor (TERM=dumb) cannot show the screen.
+    const char* cup = screen_ ? tigetstr("cup") : nullptr;
+    if (!screen_ || !cup || cup == reinterpret_cast<char*>(-1)) {
+      if (screen_) {
+        endwin();
+        delscreen(screen_);
+      }
+      std::fprintf(stderr, "TEKSLAD: the terminal cannot be used (TERM=%s)\n", term ? term : "");
       std::exit(1);
     }
     gOpen = 1;
@@ -70,8 +93,8 @@ class Terminal : public Backend {
     curs_set(0);
     mouseinterval(0);
     mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
-    std::fputs("\033[?1002h", stdout);
-    std::fflush(stdout);
+    std::fputs("\033[?1002h", gOut);
+    std::fflush(gOut);
 
     auto nc = platform::Setting("NO_COLOR");
     if (nc && !nc->empty()) {
@@ -131,8 +154,16 @@ class Terminal : public Backend {
         return e;
       }
       wint_t wch = 0;
+      errno = 0;
       int r = wget_wch(stdscr, &wch);
-      if (r == ERR) continue;
+      if (r == ERR) {
+        // A blocking read fails only when a signal breaks it or the input is gone (the
+        // terminal closed, a read error): then there is nothing more to wait for.
+        if (errno == EINTR) continue;
+        Restore();
+        std::fprintf(stderr, "TEKSLAD: the terminal's input has ended\n");
+        std::exit(1);
+      }
       Event e;
       if (r == KEY_CODE_YES) {
         if (wch == KEY_RESIZE) {
@@ -141,17 +172,17 @@ class Terminal : public Backend {
           return e;
         }
         if (wch == KEY_MOUSE) {
-          if (Mouse()) continue;
+          if (Mouse() && Small()) pending_.clear();
           continue;
         }
         uint16_t k = FunctionKey(static_cast<int>(wch));
-        if (!k) continue;
+        if (!k || Ignored(k)) continue;
         e.kind = EvKind::Key;
         e.key = k;
         return e;
       }
       uint16_t k = CharKey(static_cast<char32_t>(wch));
-      if (!k) continue;
+      if (!k || Ignored(k)) continue;
       e.kind = EvKind::Key;
       e.key = k;
       return e;
@@ -168,6 +199,11 @@ class Terminal : public Backend {
   void Close() override { Restore(); }
 
  private:
+  bool Small() const { return LINES < kRows || COLS < kCols; }
+  // While the terminal is too small for the screen nothing of it can be seen, so keys do
+  // nothing but Alt+Z, which ends the program.
+  bool Ignored(uint16_t k) const { return Small() && k != kAltZ; }
+
   void TooSmall() {
     wasSmall_ = true;
     erase();
@@ -321,6 +357,7 @@ class Terminal : public Backend {
   }
 
   SCREEN* screen_ = nullptr;
+  FILE* tty_ = nullptr;
   bool unicode_ = true, bright_ = false, wasSmall_ = false, resized_ = false;
   int pairs_ = 0;
   bool made_[256] = {};

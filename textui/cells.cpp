@@ -24,7 +24,8 @@ char32_t AsciiOf(char32_t c) {
     case U'│': case U'║': return U'|';
     case U'┌': case U'┐': case U'└': case U'┘': case U'╔': case U'╗': case U'╚': case U'╝':
     case U'├': case U'┤': case U'┬': case U'┴': case U'┼': case U'╟': case U'╢': return U'+';
-    case U'░': case U'▒': case U'▓': return U'#';
+    // Shades (the scroll bars' track) and blocks (their thumb) stay apart.
+    case U'░': case U'▒': case U'▓': return U':';
     case U'█': case U'■': return U'#';
     case U'▄': case U'▀': return U' ';
     case U'▐': return U'[';

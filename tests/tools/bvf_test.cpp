@@ -2,8 +2,10 @@
 // the console font read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
+#include "platform/fonts.h"
 #include "platform/mazovia.h"
 #include "tools/tvtool/bvf.h"
 #include "tools/tvtool/diag.h"
@@ -223,3 +225,26 @@ TEST(DecodeBvf, RejectsMalformedFiles) {
 
 }  // namespace
 }  // namespace tvtool
+
+// Both fonts have every symbol the course's style asks authors to write (µ ± ° π √ Ω ² ≈
+// ≤ ≥ · and the Greek letters of formulas), each with a shape of its own: the 8x8 console
+// faces put other glyphs (≡, box corners) at some of these codes.
+TEST(CourseSymbols, BothFontsDrawThem) {
+  const std::string symbols = "µ±°π√Ω²≈≤≥·ταΣσφδε∞";
+  const std::string mazovia = ::mazovia::ToMazovia(symbols);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(tvtool::ReadWholeFile(TVT_PACKAGE_DIR "/EXTFONT1.BVF", bytes));
+  tvtool::BvfFont font;
+  std::string why;
+  ASSERT_TRUE(tvtool::DecodeBvf(bytes, font, &why)) << why;
+  for (char ch : mazovia) {
+    const uint8_t c = static_cast<uint8_t>(ch);
+    SCOPED_TRACE(c);
+    ASSERT_NE(c, '?');
+    EXPECT_TRUE(font.glyphs[c].has_value()) << "EXTFONT1.BVF";
+    const uint8_t* g = fonts::kBitmap8x8[c];
+    EXPECT_TRUE(std::any_of(g, g + 8, [](uint8_t r) { return r != 0; })) << "8x8: blank";
+    for (int other = 0xB0; other <= 0xFF; ++other)
+      if (other != c) EXPECT_FALSE(std::equal(g, g + 8, fonts::kBitmap8x8[other])) << "8x8: same as " << other;
+  }
+}
