@@ -213,8 +213,8 @@ page 5
   MOVE_PEN 24, 10
   TEXT ~Stopień końcowy linii~ - typowy układ odbiornika z lat 90.
   TEXT Typowy układ odbiorników kolorowych sprzedawanych w Polsce w latach 90.;
-  TEXT napięcia typowe. P1-P3: punkty pomiarowe (przebiegi: strona poprzednia
-  TEXT i następna).
+  TEXT napięcia typowe. PK1-PK3: punkty kontrolne (ich przebiegi: strona
+  TEXT poprzednia i następna).
   MOVE_PEN 0, 0
   PICTURE ODCSTOP.CGV
   SET_VARIABLE 1=6
@@ -235,13 +235,13 @@ page 5
   MOVE_PEN 360, 98
   PLAIN_TEXT dioda WN
   MOVE_PEN 486, 110
-  PLAIN_TEXT anoda, P3
+  PLAIN_TEXT anoda, PK3
   MOVE_PEN 486, 124
   PLAIN_TEXT WN ≈25 kV
   MOVE_PEN 268, 203
-  PLAIN_TEXT P2
+  PLAIN_TEXT PK2
   MOVE_PEN 92, 318
-  PLAIN_TEXT P1
+  PLAIN_TEXT PK1
   MOVE_PEN 10, 258
   PLAIN_TEXT z transformatora
   MOVE_PEN 10, 272
@@ -290,7 +290,7 @@ page 6
   MOVE_PEN 308, 300
   PLAIN_TEXT impuls około 1000 V
   MOVE_PEN 48, 344
-  PLAIN_TEXT napięcie kolektora (P2)
+  PLAIN_TEXT napięcie kolektora (PK2)
   MOVE_PEN 256, 186
   PLAIN_TEXT powrót
   MOVE_PEN 88, 416
@@ -640,11 +640,11 @@ section 14
   TEXT     rozładować do warstwy grafitu przed pracą przy kapturku.
   TEXT  2. Zasilanie stopnia linii U (typowo około 130 V): zmierzyć woltomierzem
   TEXT     i ustawić w zasilaczu na wartość ze schematu.
-  TEXT  3. P1, baza tranzystora linii: przebieg o okresie 64 µs z impulsem
+  TEXT  3. PK1, baza tranzystora linii: przebieg o okresie 64 µs z impulsem
   TEXT     ujemnym przy zatkaniu (brak - szukać w stopniu sterującym).
-  TEXT  4. P2, kolektor: tylko sondą z dzielnikiem! Impulsy około 1000 V,
+  TEXT  4. PK2, kolektor: tylko sondą z dzielnikiem! Impulsy około 1000 V,
   TEXT     szerokość ≈12 µs, co 64 µs.
-  TEXT  5. P3, anoda: WN tylko miernikiem z sondą wysokonapięciową, około 25 kV.
+  TEXT  5. PK3, anoda: WN miernikiem z sondą wysokonapięciową, około 25 kV.
   TEXT  6. Pole: na wyjściu układu piła 20 ms z impulsem powrotu, na Rs czysta
   TEXT     piła; brak piły na wejściu - generator pola.
   TEXT  7. Regulacja na obrazie kontrolnym (siatka i koło): najpierw wysokość
@@ -690,15 +690,15 @@ section 14
   END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 24, 278
-  PLAIN_TEXT P1 baza
+  PLAIN_TEXT PK1 baza
   MOVE_PEN 290, 278
   PLAIN_TEXT przebieg z impulsem ujemnym, 64 µs
   MOVE_PEN 24, 308
-  PLAIN_TEXT P2 kolektor
+  PLAIN_TEXT PK2 kolektor
   MOVE_PEN 290, 308
   PLAIN_TEXT impulsy ≈12 µs, około 1000 V
   MOVE_PEN 24, 338
-  PLAIN_TEXT P3 anoda
+  PLAIN_TEXT PK3 anoda
   MOVE_PEN 290, 338
   PLAIN_TEXT napięcie stałe, około 25 kV
   MOVE_PEN 24, 368
@@ -757,7 +757,7 @@ page 15
   TEXT stopień linii, WN
   MOVE_PEN 418, 114
   TEXT napięcie U, przebiegi
-  TEXT P1 i P2, WN
+  TEXT PK1 i PK2, WN
   SET_COLOURS 8, 0
   LINE 16, 144, 630, 144
   SET_COLOURS 0, 4
@@ -800,7 +800,7 @@ page 15
   TEXT za wysokie WN
   MOVE_PEN 418, 242
   TEXT kondensator powrotu,
-  TEXT impuls P2, WN
+  TEXT impuls PK2, WN
   SET_COLOURS 8, 0
   LINE 16, 272, 630, 272
   SET_COLOURS 0, 4
@@ -811,7 +811,7 @@ page 15
   TEXT lub stopień sterujący
   MOVE_PEN 418, 274
   TEXT kondensator powrotu,
-  TEXT przebieg P1
+  TEXT przebieg PK1
   SET_COLOURS 8, 0
   LINE 16, 304, 630, 304
   SET_COLOURS 0, 4
