@@ -625,8 +625,8 @@ page 13
   PLAIN_TEXT nie w skali
   MOVE_PEN 24, 372
   TEXT W ruchu roboczym kondensator Cp ładuje się przez diodę Dp. W powrocie
-  TEXT generator powrotu łączy Cp szeregowo z zasilaniem: wyjście dostaje blisko
-  TEXT dwa razy wyższe napięcie i prąd szybko zmienia kierunek. Napięcie na Rs
+  TEXT generator powrotu łączy Cp szeregowo z zasilaniem: wyjście dostaje sumę
+  TEXT obu napięć i prąd szybko zmienia kierunek. Napięcie na Rs
   TEXT jest kopią prądu cewek; ujemne sprzężenie zwrotne wymusza kształt piły.
   END_OF_PAGE
 
