@@ -485,9 +485,13 @@ std::vector<TextLine> FormatText(std::string_view s, int width) {
       size_t skip = 0;
       if (take > static_cast<size_t>(width)) {
         size_t blank = para.substr(0, static_cast<size_t>(width) + 1).rfind(' ');
+        // A word longer than the line (a path) breaks after a '/', so its names stay whole.
+        size_t slash = para.substr(0, static_cast<size_t>(width)).rfind('/');
         if (blank != std::string_view::npos && blank > 0) {
           take = blank;
           skip = 1;
+        } else if (slash != std::string_view::npos && slash > 0) {
+          take = slash + 1;
         } else {
           take = static_cast<size_t>(width);
         }

@@ -26,6 +26,9 @@ TEST(FormatText, BreaksCentresAndWraps) {
       {"ala ma kota i psa", 10, {{"ala ma", false}, {"kota i psa", false}}},
       {"abcdefghijkl", 5, {{"abcde", false}, {"fghij", false}, {"kl", false}}},
       {"a  b", 10, {{"a  b", false}}},                            // inner blanks kept
+      // A long path breaks after a '/', never inside a name.
+      {"\x03" "Plik: /HOME/UCZEN/DOKUMENTY/TEKST.LAT", 16,
+       {{"Plik:", true}, {"/HOME/UCZEN/", true}, {"DOKUMENTY/", true}, {"TEKST.LAT", true}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
