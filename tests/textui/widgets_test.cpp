@@ -237,5 +237,27 @@ TEST_F(UiTest, HistoryOffersEarlierEntries) {
   EXPECT_EQ(in->text, "drugi");
 }
 
+// A list of one entry fits its popup: no scroll bar, no stray arrow beside the entry.
+TEST_F(UiTest, HistoryOfOneEntryHasNoStrayArrow) {
+  Bare app;
+  HistoryAdd(8, "jedyny");
+  Dialog d(Rect{0, 0, 40, 8}, "t");
+  auto* in = d.Add<InputLine>(Rect{2, 2, 20, 3}, 20);
+  d.Add<History>(Rect{20, 2, 23, 3}, in, 8);
+  fake.Key(key::Down);  // opens the list
+  fake.Key(key::Esc);   // closes it
+  fake.Key(key::Esc);
+  app.Exec(d);
+  bool shown = false;
+  for (const Grid& g : fake.frames) {
+    const std::string text = GridText(g, TheBackend().charset());
+    if (text.find("jedyny") == std::string::npos) continue;
+    shown = true;
+    EXPECT_EQ(text.find("►"), std::string::npos) << text;
+    EXPECT_EQ(text.find("◄"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace textui::testing
