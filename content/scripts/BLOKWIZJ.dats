@@ -82,8 +82,8 @@ page 2
   MOVE_PEN 24, 10
   TEXT ~Detektor diodowy~ - detektor obwiedni
   TEXT Dioda przewodzi tylko w szczytach nośnej i ładuje kondensator C do ich
-  TEXT wartości; rezystor R rozładowuje go dość szybko, by napięcie na C szło
-  TEXT za obwiednią. Dławik L zatrzymuje resztki nośnej.
+  TEXT wartości; rezystor R rozładowuje go dość szybko, by napięcie na C
+  TEXT nadążało za obwiednią. Dławik L zatrzymuje resztki nośnej.
   TEXT Przy ~modulacji negatywnej~ najwyższe szczyty to impulsy synchronizacji.
   MOVE_PEN 0, 0
   PICTURE WIZDET.CGV
@@ -542,7 +542,7 @@ page 10
   TEXT Kondensator sprzęgający Cs przenosi tylko zmiany sygnału: średnie
   TEXT napięcie za nim jest stałe, więc czerń wędruje z treścią obrazu. Układ
   TEXT klamrujący w każdym tylnym progu linii łączy na chwilę punkt X
-  TEXT z napięciem odniesienia; Cs ładuje się tak, że czerń leży zawsze tam.
+  TEXT z napięciem odniesienia; Cs ładuje się tak, że czerń leży zawsze na nim.
   MOVE_PEN 0, 0
   PICTURE WIZKLAMR.CGV
   MOVE_PEN 84, 118
