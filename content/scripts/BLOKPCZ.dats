@@ -360,8 +360,8 @@ page 7
   MOVE_PEN 24, 10
   TEXT ~Filtr OFP~ i wzmacniacz wstępny
   TEXT
-  TEXT W starszych odbiornikach charakterystykę p.cz. tworzyło kilkanaście
-  TEXT obwodów LC i pułapek (pułapka 31,5 MHz obniżała fonię do półki),
+  TEXT W starszych odbiornikach charakterystykę p.cz. tworzyło kilka obwodów
+  TEXT LC i pułapek (pułapka 31,5 MHz obniżała fonię do półki),
   TEXT strojonych rdzeniami według wobuloskopu.
   TEXT ~Filtr OFP~ (z akustyczną falą powierzchniową) ma ją zapisaną na stałe
   TEXT w elektrodach na płytce piezoelektrycznej. Przetwornik wejściowy
