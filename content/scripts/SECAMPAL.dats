@@ -898,25 +898,36 @@ page 18
   SET_COLOURS 4, 0
   TEXT objaw                   blok                   co zmierzyć
   SET_COLOURS 0, 4
+  SET_COLOURS 0, 4
   TEXT brak koloru tylko       generator 4,43 MHz,    kwarc, PK6, burst
   TEXT w PAL                   identyfikacja PAL      na PK1
+  SET_COLOURS 1, 4
   TEXT brak koloru tylko       filtr dzwonowy,        PK2, PK6
   TEXT w SECAM                 identyfikacja SECAM
+  SET_COLOURS 0, 4
   TEXT brak koloru w obu       wspólne: wejście,      PK1, PK3, wyłącznik
   TEXT systemach               linia opóźniająca      koloru
+  SET_COLOURS 1, 4
   TEXT żaluzje na barwnych     linia opóźniająca:     PK3, PK4; regulacja
   TEXT polach (PAL)            tłumienie, faza        linii (strona 17)
+  SET_COLOURS 0, 4
   TEXT twarze zielonkawe (PAL) przełącznik PAL        PK6, identyfikacja
+  SET_COLOURS 1, 4
   TEXT barwy zamienione        przełącznik SECAM,     PK6, sygnały
   TEXT w SECAM                 identyfikacja          identyfikacji
+  SET_COLOURS 0, 4
   TEXT zabarwione szarości     demodulator FM R       PK4, PK5 przy
   TEXT w SECAM                 lub B odstrojony       szarym obrazie
+  SET_COLOURS 1, 4
   TEXT brak jednej barwy       demodulator,           PK4 lub PK5
   TEXT (np. tylko R-Y)         wyjście R-Y lub B-Y
+  SET_COLOURS 0, 4
   TEXT szum barwny w polach    filtr dzwonowy         PK2 (równa
   TEXT nasyconych (SECAM)      odstrojony             amplituda?)
+  SET_COLOURS 1, 4
   TEXT PAL czarno-biały        odbiornik tylko SECAM  sprawdzić system;
   TEXT w starym odbiorniku                            moduł PAL
+  SET_COLOURS 0, 4
   TEXT
   TEXT Zasada: usterka w jednym systemie - droga tego systemu; w obu - części
   TEXT wspólne. Najpierw PK1, potem po kolei do wyjść PK4 i PK5.
