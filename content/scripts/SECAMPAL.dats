@@ -1,4 +1,5 @@
 # SYSTEMY SECAM I PAL: the two colour systems of Polish television, in four sections:
+# style: strict
 # why two systems and where Poland stood, PAL, SECAM, the dual-standard set in service.
 
 section 1
@@ -381,8 +382,8 @@ section 9
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~SECAM~: modulacja częstotliwości
-  TEXT SECAM przesyła ~DR~ = -1,902 (R-Y) i ~DB~ = +1,505 (B-Y) (uwaga na minus).
+  TEXT ~SECAM~: modulacja częstotliwości, ~sygnały DR i DB~
+  TEXT SECAM przesyła DR = -1,902 (R-Y) i DB = +1,505 (B-Y) (uwaga na minus).
   TEXT Każdy moduluje częstotliwość własnej podnośnej:
   TEXT     f = f0R + DR · 280 kHz,  f0R = 4,40625 MHz,
   TEXT     f = f0B + DB · 230 kHz,  f0B = 4,25 MHz.
