@@ -60,12 +60,14 @@ namespace {
   X(PollEvent) \
   X(Quit) \
   X(QuitSubSystem) \
+  X(RaiseWindow) \
   X(RenderClear) \
   X(RenderCopy) \
   X(RenderPresent) \
   X(SetHint) \
   X(SetRenderDrawColor) \
   X(SetWindowFullscreen) \
+  X(SetWindowInputFocus) \
   X(SetWindowMinimumSize) \
   X(ShowCursor) \
   X(StartTextInput) \
@@ -354,6 +356,12 @@ class Sdl final : public Backend {
     speaker_.sweepFrom = fromHz;
     speaker_.sweepTo = toHz;
     ++speaker_.sweepSerial;
+  }
+
+  void TakeFocus() override {
+    if (!window_) return;
+    Api().RaiseWindow(window_);
+    Api().SetWindowInputFocus(window_);
   }
 
   void Finish() override {
