@@ -355,7 +355,7 @@ page 8
   TEXT     ustawione tłumienie lub faza linii): resztka błędu zmienia znak
   TEXT     co linię.
   TEXT Inny błąd: przełącznik PAL w złej fazie daje -(R-Y) zamiast R-Y.
-  TEXT Czerwone staje się błękitnawe, twarze są zielonkawe.
+  TEXT Czerwone pola i twarze stają się zielonkawe.
   # a colour field, right and with Hanover bars (lines magnified 4 times)
   SET_COLOURS 4, 0
   FILLED_BAR 60, 200, 260, 360
