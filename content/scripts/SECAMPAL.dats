@@ -533,9 +533,9 @@ page 11
   PLAIN_TEXT DEMODULATOR
   MOVE_PEN 532, 218
   PLAIN_TEXT FM (B)
-  MOVE_PEN 608, 128
+  MOVE_PEN 608, 122
   PLAIN_TEXT R-Y
-  MOVE_PEN 608, 204
+  MOVE_PEN 608, 198
   PLAIN_TEXT B-Y
   MOVE_PEN 408, 286
   PLAIN_TEXT IDENTYFIKACJA
@@ -807,13 +807,39 @@ page 16
     LINE 338+%A*2, %B, 340+%A*2, %C
     CALC_B %C
   END_REPEAT
-  # PK3: the delayed signal, the same bars one line later
+  # PK3: the delay line carries the chroma only: subcarrier envelopes of the bars,
+  # amplitude = √(U² + V²): yellow 0,45, cyan 0,63, green 0,59, magenta 0,59, red 0,63, blue 0,45
   SET_COLOURS 1, 0
+  LINE 40, 247, 72, 247
+  LINE 264, 247, 300, 247
   CALC_A 0
-  REPEAT 8
-    CALC_D 270-60*(1-%A/7)
-    LINE 40+%A*32, %D-8, 72+%A*32, %D-8
-    LINE 40+%A*32, %D+8, 72+%A*32, %D+8
+  REPEAT 16
+    LINE 72+%A*2, 247-31*COS(%A*3.14159), 72+%A*2+2, 247+31*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 16
+    LINE 104+%A*2, 247-44*COS(%A*3.14159), 104+%A*2+2, 247+44*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 16
+    LINE 136+%A*2, 247-41*COS(%A*3.14159), 136+%A*2+2, 247+41*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 16
+    LINE 168+%A*2, 247-41*COS(%A*3.14159), 168+%A*2+2, 247+41*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 16
+    LINE 200+%A*2, 247-44*COS(%A*3.14159), 200+%A*2+2, 247+44*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 16
+    LINE 232+%A*2, 247-31*COS(%A*3.14159), 232+%A*2+2, 247+31*COS(%A*3.14159)
     CALC_A %A+1
   END_REPEAT
   # PK4: R-Y of the bars: 0, 0,114, -0,701, -0,587, 0,587, 0,701, -0,114, 0 (40 px = 1)
@@ -851,7 +877,7 @@ page 16
   MOVE_PEN 330, 52
   PLAIN_TEXT PK2: podnośna SECAM, równa amplituda
   MOVE_PEN 30, 182
-  PLAIN_TEXT PK3: wyjście linii opóźniającej
+  PLAIN_TEXT PK3: z linii, sama chrominancja
   MOVE_PEN 330, 182
   PLAIN_TEXT PK4: R-Y, pasy
   MOVE_PEN 30, 312
