@@ -148,9 +148,9 @@ section 4
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Schemat toru fonii~
-  TEXT Sygnał 6,5 MHz przechodzi filtr, wzmacniacz ograniczający i detektor FM;
-  TEXT po deemfazie wzmacniacz m.cz. zasila głośnik. Prawy przycisk na bloku
-  TEXT pokazuje objaśnienie, lewy prowadzi do strony o tym bloku.
+  TEXT Sygnał 6,5 MHz przechodzi przez filtr, wzmacniacz ograniczający
+  TEXT i detektor FM; po deemfazie wzmacniacz m.cz. zasila głośnik. Prawy przycisk
+  TEXT na bloku pokazuje objaśnienie, lewy prowadzi do strony o tym bloku.
   MOVE_PEN 0, 0
   PICTURE FONSCHEM.CGV
   MOVE_PEN 28, 156
@@ -499,7 +499,7 @@ page 11
   TEXT Szum na wyjściu detektora FM rośnie z częstotliwością: najbardziej
   TEXT słychać syk wysokich tonów. Dlatego nadajnik podbija wysokie tony
   TEXT (preemfaza), a odbiornik tłumi je tak samo (deemfaza): filtr RC o stałej
-  TEXT czasowej R·C = 50 µs. Dźwięk wraca do równowagi, a szum maleje.
+  TEXT czasowej R·C = 50 µs. Charakterystyka toru jest znów płaska, a szum maleje.
   TEXT Przykład: R = 10 kΩ, C = 5 nF: R·C = 10 000 Ω · 0,000 000 005 F = 50 µs.
   TEXT Częstotliwość graniczna f = 1 / (2π · R·C) = 1 / (2π · 50 µs) ≈ 3,2 kHz:
   TEXT tu sygnał spada o 3 dB (K = 0,71). Przy 10 kHz: 10 / 3,2 ≈ 3,1, więc
@@ -711,8 +711,8 @@ page 15
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT Oscylogramy w punktach kontrolnych
-  TEXT Oscyloskop, przy odbiorze stacji i średniej głośności. Amplitudy podaje
-  TEXT instrukcja serwisowa odbiornika; tu ważny jest kształt (nie w skali).
+  TEXT Pomiar oscyloskopem przy odbiorze stacji i średniej głośności. Amplitudy
+  TEXT podaje instrukcja serwisowa; tu ważny jest kształt (nie w skali).
   RECTANGLE 40, 80, 300, 220
   RECTANGLE 340, 80, 600, 220
   RECTANGLE 40, 260, 300, 400
