@@ -351,7 +351,9 @@ page 8
   TEXT Diody są połączone szeregowo, a duży kondensator elektrolityczny C5
   TEXT utrzymuje stałą sumę U1 + U2. Wyjście zależy więc tylko od stosunku
   TEXT U1 do U2 - stąd nazwa. Szybkie zmiany amplitudy nie zmieniają sumy:
-  TEXT detektor sam ogranicza. Spotyka się go w starszych odbiornikach.
+  TEXT detektor sam ogranicza. Przykład: przy 6,5 MHz U1 = U2 = 3 V, wyjście 0;
+  TEXT przy odchyłce częstotliwości np. U1 = 4 V, U2 = 2 V: suma nadal 6 V,
+  TEXT a na wyjściu (U1 - U2) / 2 = 1 V. Spotyka się go w starszych odbiornikach.
   TEXT Prawy przycisk na elemencie objaśnia go.
   END_OF_PAGE
 
