@@ -1,6 +1,7 @@
 # TOR LUMINANCJI: the luminance (Y) path of a colour receiver, in four sections:
 # why the path exists and what Y is, the trap and the delay line, the shaping of Y
 # (sharpness, black level, contrast, matrix), the typical circuit in service.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
