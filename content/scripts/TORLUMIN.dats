@@ -546,25 +546,58 @@ page 10
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Kontrast~, ~jasność~ i ~ogranicznik prądu strumienia~
-  TEXT
   TEXT Kontrast zmienia wzmocnienie toru Y, czyli różnicę napięć między
-  TEXT czernią a bielą na katodach kineskopu. Ten sam regulator zmienia
-  TEXT wzmocnienie chrominancji. Przykład: kontrast zmniejszony o połowę -
-  TEXT treść obrazu 0,7 V spada do 0,35 V, a sygnały różnicowe też o połowę;
-  TEXT stosunek barwy do luminancji, czyli nasycenie, zostaje ten sam.
+  TEXT czernią a bielą na katodach kineskopu, i razem z nim wzmocnienie
+  TEXT chrominancji. Przykład: kontrast zmniejszony o połowę - treść obrazu
+  TEXT 0,7 V spada do 0,35 V, a sygnały różnicowe też o połowę; stosunek
+  TEXT barwy do luminancji, czyli nasycenie, zostaje ten sam (rysunek).
   TEXT Jasność przesuwa cały sygnał względem napięcia zatkania kineskopu:
   TEXT zmienia napięcie odniesienia klamrowania.
-  TEXT
-  TEXT Przy jasnym obrazie kineskop kolorowy pobiera duży prąd z wysokiego
-  TEXT napięcia, około 25 kV. Za duży prąd przeciąża transformator linii
-  TEXT i powielacz napięcia, obraz puchnie i traci ostrość. Ogranicznik prądu
-  TEXT strumienia mierzy ten prąd na rezystorze w obwodzie wysokiego napięcia
-  TEXT i, gdy jest za duży, zmniejsza kontrast, a potem jasność.
-  TEXT
-  TEXT W czasie powrotów linii i pola ~impulsy wygaszające~ zatykają tor Y,
-  TEXT aby nie było widać linii powrotu. Powrót pola trwa w wygaszaniu pola,
-  TEXT 25 linii · 64 µs ≈ 1,6 ms. Brak wygaszania pola daje skośne jasne
-  TEXT linie w górnej części obrazu.
+  TEXT Przy jasnym obrazie kineskop pobiera duży prąd z wysokiego napięcia,
+  TEXT około 25 kV. Za duży prąd przeciąża transformator linii i powielacz
+  TEXT napięcia, obraz puchnie i traci ostrość. Ogranicznik prądu strumienia
+  TEXT mierzy ten prąd na rezystorze w obwodzie wysokiego napięcia i, gdy jest
+  TEXT za duży, zmniejsza kontrast, a potem jasność. W czasie powrotów linii
+  TEXT i pola ~impulsy wygaszające~ zatykają tor Y (powrót pola mieści się
+  TEXT w wygaszaniu: 25 linii · 64 µs ≈ 1,6 ms). Bez wygaszania pola u góry
+  TEXT obrazu widać skośne jasne linie powrotu.
+  # one line of colour bars at full and at half contrast: Y and the chroma band
+  # on the bars shrink together (the same staircase as the oscillograms, no sync)
+  SET_COLOURS 8, 0
+  LINE 28, 400, 312, 400
+  LINE 334, 400, 618, 400
+  SET_COLOURS 4, 0
+  CALC_A 0
+  CALC_B 400
+  REPEAT 256
+    CALC_A %A+1
+    CALC_C 0.114*ARCTAN(4*(%A-60))+0.185*ARCTAN(4*(%A-88))+0.114*ARCTAN(4*(%A-116))+0.174*ARCTAN(4*(%A-144))
+    CALC_D %C+0.114*ARCTAN(4*(%A-172))+0.185*ARCTAN(4*(%A-200))+0.114*ARCTAN(4*(%A-228))
+    CALC_C 400-70*((0.5-0.3183*%D)*(0.5+0.3183*ARCTAN(4*(%A-32)))+0.3183*SIN(%A*2.4)*0.3*(ARCTAN(4*(%A-60))-ARCTAN(4*(%A-228))))
+    LINE 29+%A, %B, 30+%A, %C
+    CALC_B %C
+  END_REPEAT
+  CALC_A 0
+  CALC_B 400
+  REPEAT 256
+    CALC_A %A+1
+    CALC_C 0.114*ARCTAN(4*(%A-60))+0.185*ARCTAN(4*(%A-88))+0.114*ARCTAN(4*(%A-116))+0.174*ARCTAN(4*(%A-144))
+    CALC_D %C+0.114*ARCTAN(4*(%A-172))+0.185*ARCTAN(4*(%A-200))+0.114*ARCTAN(4*(%A-228))
+    CALC_C 400-35*((0.5-0.3183*%D)*(0.5+0.3183*ARCTAN(4*(%A-32)))+0.3183*SIN(%A*2.4)*0.3*(ARCTAN(4*(%A-60))-ARCTAN(4*(%A-228))))
+    LINE 335+%A, %B, 336+%A, %C
+    CALC_B %C
+  END_REPEAT
+  SET_COLOURS 0, 4
+  MOVE_PEN 28, 288
+  PLAIN_TEXT kontrast 100 %
+  MOVE_PEN 334, 288
+  PLAIN_TEXT kontrast 50 %
+  MOVE_PEN 200, 408
+  PLAIN_TEXT czerń
+  MOVE_PEN 506, 408
+  PLAIN_TEXT czerń
+  MOVE_PEN 470, 288
+  PLAIN_TEXT (nie w skali)
   END_OF_PAGE
 
 page 11
