@@ -173,10 +173,11 @@ page 4
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Stopień sterujący~ i ~transformator sterujący~
-  TEXT Tranzystor linii w nasyceniu przewodzi cały prąd piły cewek, więc
-  TEXT potrzebuje dużego prądu bazy - więcej, niż da generator. Tranzystor
-  TEXT sterujący T1 pracuje jako klucz na uzwojeniu pierwotnym transformatora
-  TEXT sterującego; wtórne ma mało zwojów: daje małe napięcie i duży prąd.
+  TEXT Nasycony tranzystor linii przewodzi prąd cewek aż do jego szczytu na
+  TEXT końcu ruchu, więc potrzebuje dużego prądu bazy - więcej, niż da
+  TEXT generator. Tranzystor sterujący T1 pracuje jako klucz na uzwojeniu
+  TEXT pierwotnym transformatora sterującego; wtórne ma mało zwojów: daje małe
+  TEXT napięcie i duży prąd.
   MOVE_PEN 0, 0
   PICTURE ODCSTER.CGV
   MOVE_PEN 136, 112
