@@ -326,7 +326,7 @@ page 7
   TEXT równa się U. Przez 52 µs kolektor ma około 0 V, więc cała powierzchnia
   TEXT pod przebiegiem leży w impulsie - połówce sinusoidy (szczyt Up, czas Tp):
   TEXT        Up · (2/π) · Tp = U · 64 µs,  Up = U · π · 64 / (2 · 12) ≈ 8,4 · U.
-  TEXT Przy U typowo około 130 V daje to ≈1100 V: impuls rzędu 1000 V.
+  TEXT Przy typowym U = 130 V daje to ≈1100 V: impuls rzędu 1000 V.
   TEXT Gdy kondensator powrotu straci połowę pojemności, powrót skróci się
   TEXT √2 ≈ 1,41 raza: 12 / 1,41 ≈ 8,5 µs, a impuls wzrośnie do ≈11,8 · U
   TEXT ≈ 1540 V, a wraz z nim WN. Zadziała zabezpieczenie albo przebije się
@@ -649,7 +649,7 @@ section 14
   TEXT  1. Bezpieczeństwo: masa zasilacza impulsowego bywa połączona z siecią
   TEXT     220 V - oscyloskop tylko przez transformator separacyjny. Kineskop
   TEXT     rozładować do warstwy grafitu przed pracą przy kapturku.
-  TEXT  2. Zasilanie stopnia linii U (typowo około 130 V): zmierzyć woltomierzem
+  TEXT  2. Zasilanie stopnia linii U (typowo 130 V): zmierzyć woltomierzem
   TEXT     i ustawić w zasilaczu na wartość ze schematu.
   TEXT  3. PK1, baza tranzystora linii: przebieg o okresie 64 µs z impulsem
   TEXT     ujemnym przy zatkaniu (brak - szukać w stopniu sterującym).
