@@ -413,9 +413,9 @@ page 9
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Skok: gniazdo antenowe~
-  TEXT Tu prowadzi lewy przycisk na gnieździe antenowym (strona 6). Gniazdo jest
-  TEXT wejściem odbiornika: kabel koncentryczny o impedancji 75 Ω przynosi
-  TEXT do niego sygnał z anteny, a gniazdo prowadzi go do głowicy w.cz.
+  TEXT Tu prowadzi lewy przycisk na gnieździe antenowym w rysunku odbiornika.
+  TEXT Gniazdo jest wejściem odbiornika: kabel koncentryczny o impedancji 75 Ω
+  TEXT przynosi do niego sygnał z anteny, a gniazdo prowadzi go do głowicy w.cz.
   TEXT (tematy ANTENY TV i GŁOWICA W.CZ.).
   MOVE_PEN 0, 0
   PICTURE WSTGNIAZ.CGV
