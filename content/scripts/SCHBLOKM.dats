@@ -87,7 +87,7 @@ page 3
   MOVE_PEN 24, 10
   TEXT ~Superheterodyna~ - przemiana częstotliwości
   TEXT Wzmacniacz strojony osobno na każdy kanał byłby drogi i niestabilny. Dlatego
-  TEXT ~heterodyna~ głowicy drga o 38 MHz nad nośną wizji, a ~mieszacz~ daje różnicę.
+  TEXT ~heterodyna~ głowicy drga 38 MHz powyżej nośnej wizji; ~mieszacz~ daje różnicę.
   MOVE_PEN 0, 0
   PICTURE SBMPRZEM.CGV
   MOVE_PEN 20, 78
@@ -120,8 +120,8 @@ page 3
   TEXT Przykład - kanał R8:       fh = fw + 38 MHz = 191,25 + 38 = 229,25 MHz
   TEXT     p.cz. wizji = fh - fw = 229,25 - 191,25 = 38 MHz
   TEXT     p.cz. fonii = fh - ff = 229,25 - 197,75 = 31,5 MHz
-  TEXT Każdy kanał trafia więc na tę samą ~częstotliwość pośrednią~. Fonia, w kanale
-  TEXT wyżej od wizji, w p.cz. leży niżej: widmo jest odwrócone.
+  TEXT Każdy kanał trafia więc na tę samą ~częstotliwość pośrednią~. Nośna fonii,
+  TEXT w kanale wyżej niż nośna wizji, w p.cz. leży niżej: widmo jest odwrócone.
   TEXT
   TEXT Na tym polega zasada superheterodyny. Strojenie zmienia tylko heterodynę
   TEXT i filtry głowicy, a prawie całe wzmocnienie i selektywność daje wzmacniacz
@@ -220,8 +220,8 @@ section 5
   MOVE_PEN 560, 291
   PLAIN_TEXT Głośnik
   MOVE_PEN 24, 340
-  TEXT Strzałki w lewo to pętla regulacji ARW. Każdy blok ma jedno zadanie,
-  TEXT a jego wejście i wyjście to miejsca pomiaru.
+  TEXT Detektor, ARW, wzmacniacz p.cz. i głowica tworzą pętlę regulacji ARW.
+  TEXT Każdy blok ma jedno zadanie, a jego wejście i wyjście to miejsca pomiaru.
   TEXT
   TEXT Prawy przycisk na bloku pokazuje jego opis. Lewy prowadzi do strony,
   TEXT która go omawia: antena - do kanału, głowica - do przemiany częstotliwości,
@@ -393,8 +393,8 @@ page 7
   TEXT resztki treści obrazu, zostaje sama modulacja częstotliwości.
   TEXT ~Detektor FM~ zamienia odchyłkę ±50 kHz na napięcie m.cz., a ~deemfaza~
   TEXT (RC o stałej czasu 50 µs) tłumi wysokie tony i z nimi szum detektora.
-  TEXT Wzmacniacz m.cz. daje moc głośnikowi. Zła charakterystyka p.cz. albo
-  TEXT rozstrojona pułapka 31,5 MHz dają w głośniku ~brum~ 50 Hz.
+  TEXT Wzmacniacz m.cz. daje moc głośnikowi. Za silna nośna fonii w p.cz. (zła
+  TEXT charakterystyka, rozstrojona pułapka 31,5 MHz) daje w głośniku ~brum~ 50 Hz.
   WAIT 500
   MARK_AREA 4
   WAIT 300
@@ -472,8 +472,8 @@ page 8
   PLAIN_TEXT Głośnik
   MOVE_PEN 24, 340
   TEXT Odchylanie poziome: 625 linii x 25 obrazów = 15 625 Hz, okres 64 µs.
-  TEXT Odchylanie pionowe: 50 Hz, okres 20 ms. Impulsy pola wydziela układ
-  TEXT całkujący RC, a generator linii synchronizują zbocza impulsów linii.
+  TEXT Odchylanie pionowe: 50 Hz, okres 20 ms. Impulsy pola wydziela integrator
+  TEXT RC, a generator linii synchronizują zbocza impulsów linii.
   TEXT Stopień końcowy linii zasila cewki i ~transformator linii~: impuls
   TEXT powrotu na kolektorze ma około 1000 V, a z uzwojenia WN powstaje
   TEXT ~wysokie napięcie~ anody. Bez odchylania poziomego nie ma rastra.
@@ -553,10 +553,10 @@ page 9
   MOVE_PEN 24, 340
   TEXT Zakres regulacji p.cz. wynosi około 64 dB (20 log 1600 ≈ 64): sygnał
   TEXT anteny może się zmienić około 1600 razy, a na detektorze zostaje stały.
-  TEXT ARCz (niepokazana) dostraja heterodynę, by nośna wizji miała 38 MHz.
-  TEXT Zasilacz z sieci 220 V zasila wszystkie bloki. Odbiornik bez transformatora
-  TEXT sieciowego ma masę o potencjale sieci: serwis tylko przez transformator
-  TEXT separujący. Część napięć daje też transformator linii.
+  TEXT ARCz (brak jej na rysunku) dostraja heterodynę, by p.cz. wizji miała 38 MHz.
+  TEXT Zasilacz z sieci 220 V zasila wszystkie bloki. W odbiorniku bez
+  TEXT transformatora sieciowego masa ma potencjał sieci: naprawia się go tylko
+  TEXT przez transformator separujący. Część napięć daje transformator linii.
   WAIT 500
   MARK_AREA 7
   WAIT 300
@@ -862,11 +862,11 @@ section 14
   MOVE_PEN 16, 170
   TEXT jasna pozioma kreska            odchylanie pionowe  prąd cewek pola
   MOVE_PEN 16, 186
-  TEXT ciemny ekran, dźwięk jest       odchylanie poziome  PK5: impulsy ≈1000 V
+  TEXT ciemny ekran, dźwięk jest       odchylanie poziome  PK5: impulsy ≈ 1000 V
   MOVE_PEN 16, 202
   TEXT nic nie działa                  zasilacz            napięcia zasilacza
   MOVE_PEN 16, 218
-  TEXT poziomy pas wędruje po ekranie  zasilacz            tętnienia zasilacza
+  TEXT poziomy pas wędruje po ekranie  zasilacz            tętnienia sieci
   SET_COLOURS 4, 0
   LINE 16, 54, 624, 54
   SET_COLOURS 0, 4
