@@ -133,7 +133,7 @@ page 3
   TEXT ~Schemat blokowy głowicy~
   TEXT Sygnał z anteny przechodzi przez obwody wejściowe, wzmacniacz w.cz.,
   TEXT filtr pasmowy i mieszacz. Trzy obwody strojone i heterodynę stroi jedno
-  TEXT ~napięcie strojenia~, tak by szły razem (~strojenie współbieżne~).
+  TEXT ~napięcie strojenia~, tak by przestrajały się razem (~strojenie współbieżne~).
   MOVE_PEN 0, 0
   PICTURE GWCSCHEM.CGV
   MOVE_PEN 54, 136
@@ -430,7 +430,7 @@ page 9
   TEXT Napięcie U III: prąd płynie przez R1, L2, diodę D i R2 - dioda przewodzi
   TEXT i zwiera L2 dla w.cz., obwód tworzy sama L1. Napięcie U I-II polaryzuje
   TEXT diodę zaporowo: L1 i L2 pracują razem. L wpływa na f tak samo jak C.
-  TEXT Przykład: by dolny skraj heterodyny przeszedł z 87,75 MHz (R1)
+  TEXT Przykład: by dolna częstotliwość heterodyny przeszła z 87,75 MHz (R1)
   TEXT na 213,25 MHz (R6), 2,43 raza, indukcyjność musi zmaleć 2,43² ≈ 5,9 raza.
   TEXT Prawy przycisk na elemencie: jego rola w obwodzie.
   END_OF_PAGE
@@ -546,7 +546,7 @@ page 12
   TEXT odpłynęła z 581,25 na 581,35 MHz, więc nośna wizji ma 38,1 MHz. Typowy
   TEXT układ scalony p.cz. zmienia napięcie ARCz o co najmniej 10 V przy
   TEXT odchyłce 100 kHz, więc poprawka jest silna. Przy wyszukiwaniu stacji
-  TEXT i ręcznym strojeniu ARCz się wyłącza, by nie przyciągała sąsiedniej.
+  TEXT i ręcznym strojeniu ARCz się wyłącza, by nie ściągała sąsiedniego kanału.
   # the discriminator's S curve (the shape only)
   LINE 140, 340, 500, 340
   LINE 320, 250, 320, 425

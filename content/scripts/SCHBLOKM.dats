@@ -20,7 +20,7 @@ section 1
   TEXT      i oddać dźwięk głośnikowi.
   TEXT
   TEXT Kineskop potrzebuje na katodzie sygnału wizji typowo około 100 V,
-  TEXT odchylania linii i pola zgranego z nadajnikiem oraz ~wysokie napięcie~
+  TEXT odchylania linii i pola zgranego z nadajnikiem oraz ~wysokiego napięcia~
   TEXT anody (od około 12 kV w odbiorniku czarno-białym). Każde z tych zadań
   TEXT wykonuje osobny blok. Rysunek bloków połączonych drogami sygnału to
   TEXT ~schemat blokowy~. Jest on pierwszym narzędziem serwisanta: objaw
@@ -412,7 +412,7 @@ page 8
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Separator~, odchylanie i wysokie napięcie
-  TEXT Separator obcina sygnał wizji poniżej poziomu czerni i zostawia same
+  TEXT Separator odcina treść obrazu (od poziomu czerni do bieli) i zostawia same
   TEXT ~impulsy synchronizacji~; one zgrywają generatory odchylania z nadajnikiem.
   MOVE_PEN 0, 0
   PICTURE SBMSCHEM.CGV
@@ -632,7 +632,7 @@ section 10
   MOVE_PEN 24, 326
   TEXT Przykład: antena daje 1 mV (60 dBµV), detektor potrzebuje typowo około
   TEXT 1 V (120 dBµV): głowica i p.cz. muszą wzmocnić o 60 dB, czyli 1000 razy.
-  TEXT Wzmacniacz wizji dodaje 40 dB: z 1 V robi 100 V na katodzie (160 dBµV).
+  TEXT Wzmacniacz wizji dodaje 40 dB: z 1 V daje 100 V na katodzie (160 dBµV).
   TEXT Słaby sygnał 100 µV (40 dBµV) wymaga 80 dB; ARW o zakresie 64 dB (czerwony
   TEXT prostokąt) obniża wzmocnienie, gdy sygnał rośnie. W torze fonii ogranicznik
   TEXT trzyma stały poziom 6,5 MHz, a wzmacniacz m.cz. daje moc dla głośnika.
@@ -817,8 +817,9 @@ page 13
   MOVE_PEN 24, 10
   TEXT ~Śledzenie sygnału~ - kolejność pomiarów
   TEXT
-  TEXT   1. Bezpieczeństwo: odbiornik bez transformatora sieciowego podłącza się
-  TEXT      przez transformator separujący; dopiero wtedy masa oscyloskopu.
+  TEXT   1. Bezpieczeństwo: odbiornik bez transformatora sieciowego zasila się
+  TEXT      przez transformator separujący; dopiero wtedy dołącza się masę
+  TEXT      oscyloskopu.
   TEXT   2. Zasilacz: napięcia wyjściowe według schematu serwisowego. Bez nich
   TEXT      dalsze pomiary nie mają sensu.
   TEXT   3. Raster: świecący ekran to znak, że pracuje odchylanie poziome
@@ -897,7 +898,7 @@ page 15
   TEXT
   TEXT Krok 3 - pomiar PK5. Brak impulsów na kolektorze tranzystora linii:
   TEXT uszkodzony stopień linii lub generator linii. Impulsy około 1000 V są:
-  TEXT wysokie napięcie powinno być, szukamy dalej.
+  TEXT wysokie napięcie powinno być, szuka się dalej.
   TEXT
   TEXT Krok 4 - pomiar PK2. Napięcie katody stale wysokie, bez sygnału: katoda
   TEXT jest zatkana (obraz czarny) przez uszkodzony wzmacniacz wizji. Sygnał
