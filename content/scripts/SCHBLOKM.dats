@@ -21,7 +21,7 @@ section 1
   TEXT
   TEXT Kineskop potrzebuje na katodzie sygnału wizji typowo około 100 V,
   TEXT odchylania linii i pola zgranego z nadajnikiem oraz ~wysokiego napięcia~
-  TEXT anody (od około 12 kV w odbiorniku czarno-białym). Każde z tych zadań
+  TEXT anody (typowo około 16 kV w odbiorniku czarno-białym). Każde z tych zadań
   TEXT wykonuje osobny blok. Rysunek bloków połączonych drogami sygnału to
   TEXT ~schemat blokowy~. Jest on pierwszym narzędziem serwisanta: objaw
   TEXT uszkodzenia wskazuje blok, a dopiero pomiar w tym bloku - element.
@@ -666,7 +666,7 @@ page 11
   MOVE_PEN 8, 196
   PLAIN_TEXT U strojenia
   MOVE_PEN 8, 210
-  PLAIN_TEXT 0,5 - 28 V
+  PLAIN_TEXT 0,5-28 V
   MOVE_PEN 333, 112
   PLAIN_TEXT PK1
   MOVE_PEN 428, 82
@@ -711,11 +711,11 @@ page 11
   SET_VARIABLE 12=12
   SET_VARIABLE 15=12
   MOVE_PEN 24, 322
-  TEXT Typowe napięcia: strojenie głowicy typowo 0,5 - 28 V ze stabilizowanego
+  TEXT Typowe napięcia: strojenie głowicy typowo 0,5-28 V ze stabilizowanego
   TEXT napięcia około 33 V; PK1 - sygnał wizji typowo około 1 V; PK2 - katoda,
   TEXT typowo około 100 V międzyszczytowo; PK3 - fonia 6,5 MHz; PK4 - impulsy
   TEXT synchronizacji; PK5 - impulsy powrotu około 1000 V. Wysokie napięcie
-  TEXT (od około 12 kV) mierzy się tylko sondą wysokonapięciową.
+  TEXT (typowo około 16 kV) mierzy się tylko sondą wysokonapięciową.
   TEXT Lewy przycisk na punkcie PK prowadzi do jego oscylogramu.
   END_OF_PAGE
 
@@ -829,7 +829,7 @@ page 13
   TEXT      i ogląda przebiegi po kolei: PK1 (detektor), PK2 (katoda), PK4
   TEXT      (separator). Blok, za którym przebieg znika, jest uszkodzony.
   TEXT   5. Fonia: w PK3 fala 6,5 MHz o stałej amplitudzie; dalej sygnał m.cz.
-  TEXT   6. Regulacje: napięcie strojenia (typowo 0,5 - 28 V) przy zmianie
+  TEXT   6. Regulacje: napięcie strojenia (typowo 0,5-28 V) przy zmianie
   TEXT      kanału musi się płynnie zmieniać, a napięcie ARW - zmieniać się
   TEXT      razem z siłą sygnału.
   TEXT
@@ -924,7 +924,7 @@ page 16
   TEXT  4. Tor fonii - fonia różnicowa 6,5 MHz, ogranicznik, detektor FM,
   TEXT     deemfaza 50 µs, wzmacniacz m.cz. Nie zależy od odpływu heterodyny.
   TEXT  5. Separator daje impulsy dla odchylania 15 625 Hz i 50 Hz; stopień
-  TEXT     linii daje też wysokie napięcie (od około 12 kV).
+  TEXT     linii daje też wysokie napięcie (typowo około 16 kV).
   TEXT  6. ARW - zakres około 64 dB; głowica regulowana dopiero przy silnym
   TEXT     sygnale. ARCz dostraja heterodynę.
   TEXT  7. Poziom sygnału L = 20 log (U / 1 µV); 1 mV = 60 dBµV, 1 V = 120 dBµV;
