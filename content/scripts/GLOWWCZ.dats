@@ -640,7 +640,7 @@ page 14
   TEXT Oscyloskop o paśmie obejmującym 38 MHz, dołączony sondą do PK3, pokazuje
   TEXT nośną p.cz. zmodulowaną obrazem. Przy ~modulacji negatywnej~ szczyty
   TEXT impulsów synchronizacji dają największą amplitudę (100 %), poziom
-  TEXT wygaszania około 75 %, biel tylko 10 %. Poniżej jedna linia (64 µs)
+  TEXT wygaszania około 75 %, biel około 10 %. Poniżej jedna linia (64 µs)
   TEXT z jasnością narastającą od czerni do bieli; nośna nie jest w skali.
   # one line, 1 us = 8 px from x 64: front porch 1,5, sync 4,7, back porch 5,8, active 52 us;
   # the carrier is drawn as a zigzag every 2 px, 100 % = 110 px around y 250
@@ -716,7 +716,7 @@ page 15
   TEXT  5. Heterodyna: ~licznik częstotliwości~ z sondą zbliżoną do głowicy
   TEXT     wskazuje fh = fw + 38 MHz, np. dla R4: 85,25 + 38 = 123,25 MHz.
   TEXT  6. PK3: oscylogram p.cz. jak na poprzedniej stronie - synchronizacja
-  TEXT     100 %, wygaszanie około 75 %, biel 10 %.
+  TEXT     100 %, wygaszanie około 75 %, biel około 10 %.
   TEXT
   TEXT Dopiero gdy napięcia są dobre, a objaw zostaje, naprawia się samą głowicę
   TEXT (tranzystor w.cz., warikapy, diody przełączające) albo ją wymienia.
