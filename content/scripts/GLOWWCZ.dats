@@ -467,8 +467,8 @@ page 11
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Synteza częstotliwości~ - ~pętla PLL~
-  TEXT Odbiorniki z mikroprocesorem nie mają potencjometrów: napięcie strojenia
-  TEXT wytwarza pętla PLL, a program zapamiętuje się jako liczbę N.
+  TEXT Wiele odbiorników z mikroprocesorem nie ma potencjometrów: napięcie
+  TEXT strojenia wytwarza pętla PLL, a program zapamiętuje się jako liczbę N.
   MOVE_PEN 0, 0
   PICTURE GWCPLL.CGV
   MOVE_PEN 39, 86
