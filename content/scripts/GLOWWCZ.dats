@@ -794,8 +794,8 @@ page 16
   TEXT napięcie ARW przy
   TEXT silnym sygnale
   MOVE_PEN 424, 258
-  TEXT PK1: czy napięcie stoi,
-  TEXT czy się waha
+  TEXT PK1: czy napięcie jest
+  TEXT stałe, czy się waha
   SET_COLOURS 8, 0
   LINE 24, 50, 632, 50
   LINE 268, 34, 268, 286
