@@ -312,7 +312,7 @@ page 6
   TEXT około 100 razy, i steruje katodą kineskopu. Zmiana jego wzmocnienia to
   TEXT regulacja kontrastu, zmiana poziomu stałego - regulacja jasności.
   TEXT ~Pułapka 6,5 MHz~ w torze wizji usuwa fonię z obrazu. Pasmo 6 MHz
-  TEXT mieści około 2 x 6 MHz x 52 µs = 624 punkty w widocznej części linii.
+  TEXT mieści około 2 · 6 MHz · 52 µs = 624 punkty w widocznej części linii.
   WAIT 500
   MARK_AREA 2
   WAIT 300
@@ -471,7 +471,7 @@ page 8
   MOVE_PEN 560, 291
   PLAIN_TEXT Głośnik
   MOVE_PEN 24, 340
-  TEXT Odchylanie poziome: 625 linii x 25 obrazów = 15 625 Hz, okres 64 µs.
+  TEXT Odchylanie poziome: 625 linii · 25 obrazów = 15 625 Hz, okres 64 µs.
   TEXT Odchylanie pionowe: 50 Hz, okres 20 ms. Impulsy pola wydziela integrator
   TEXT RC, a generator linii synchronizują zbocza impulsów linii.
   TEXT Stopień końcowy linii zasila cewki i ~transformator linii~: impuls
@@ -723,7 +723,7 @@ page 12
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~Oscylogramy~ w punktach kontrolnych - dwie linie, 2 x 64 µs = 128 µs
+  TEXT ~Oscylogramy~ w punktach kontrolnych - dwie linie, 2 · 64 µs = 128 µs
   TEXT Obraz - schodki szarości od bieli do czerni; skala pionowa każdego
   TEXT ekranu inna. Rysunek liczy program: schodek co 6,5 µs, 8 schodków = 52 µs.
   SET_COLOURS 8, 4
