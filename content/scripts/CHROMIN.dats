@@ -15,7 +15,7 @@ section 1
   TEXT -biały potrzebuje z nich tylko jasności, czyli sygnału ~luminancji~:
   TEXT             Y = 0,299 R + 0,587 G + 0,114 B
   TEXT Współczynniki odpowiadają czułości oka: zieleń wydaje się najjaśniejsza,
-  TEXT błękit najciemniejszy. Dla bieli R = G = B = 1, więc Y = 1.
+  TEXT niebieski najciemniejszy. Dla bieli R = G = B = 1, więc Y = 1.
   TEXT
   TEXT Nadajnik wysyła pełny sygnał Y i dwa sygnały różnicowe: R-Y oraz B-Y.
   TEXT Trzeciego, G-Y, nie trzeba: odbiornik oblicza go z dwóch pierwszych.
@@ -90,7 +90,7 @@ page 3
   TEXT Gdy brak R-Y (np. uszkodzony demodulator V), matryca dostaje R-Y = 0:
   TEXT R = Y, G = Y - 0,194 (B-Y), B = Y + (B-Y). Pas czerwony daje wtedy
   TEXT R = 0,299, G = 0,299 + 0,058 = 0,357, B = 0: ciemny żółtawy (oliwkowy),
-  TEXT a nie szary. Zostaje sama oś B-Y: obraz ma tylko odcienie żółci i błękitu.
+  TEXT a nie szary. Zostaje sama oś B-Y: obraz ma tylko żółcie i niebieskie.
   TEXT Gdy brak B-Y, zostaje oś R-Y: barwy czerwono-purpurowe i błękitno-zielone.
   # normal bars, without R-Y, without B-Y (approximate colours of the 16)
   MOVE_PEN 24, 190
@@ -146,7 +146,7 @@ page 3
   SET_COLOURS 0, 4
   MOVE_PEN 24, 300
   TEXT Barwy na rysunku są przybliżone (ekran ma tylko 16 kolorów).
-  TEXT Wniosek serwisowy: gdy obraz ma tylko żółcie i błękity, brakuje R-Y;
+  TEXT Wniosek serwisowy: gdy obraz ma tylko żółcie i niebieskie, brakuje R-Y;
   TEXT gdy tylko czerwienie i błękitne zielenie - brakuje B-Y. Szukaj wtedy
   TEXT usterki w demodulatorze tej różnicy lub w jej drodze do matrycy,
   TEXT a nie w generatorze podnośnej, który jest wspólny dla obu.
@@ -188,48 +188,48 @@ page 5
   TEXT przesuniętej o 90°. Sama podnośna jest wytłumiona: zostają wstęgi boczne,
   TEXT a przy szarym obrazie (U = V = 0) chrominancji nie ma wcale. Suma dwóch
   TEXT przebiegów to jeden sinus: amplituda A = √(U² + V²), faza φ z tg φ = V/U.
-  # purple: U = 0.289 (20 px), V = 0.515 (36 px); 70 px for 1; not to time scale
-  LINE 40, 150, 600, 150
-  LINE 40, 215, 600, 215
-  LINE 40, 300, 600, 300
+  # purple: U = 0.289 (17 px), V = 0.515 (31 px); 60 px for 1; not to time scale
+  LINE 40, 130, 600, 130
+  LINE 40, 200, 600, 200
+  LINE 40, 290, 600, 290
   SET_COLOURS 1, 0
   CALC_A 0
-  CALC_B 150
+  CALC_B 130
   REPEAT 140
     CALC_A %A+1
-    CALC_C 150-20*SIN(%A/5)
+    CALC_C 130-17*SIN(%A/5)
     LINE 36+%A*4, %B, 40+%A*4, %C
     CALC_B %C
   END_REPEAT
   SET_COLOURS 2, 0
   CALC_A 0
-  CALC_B 215-36
+  CALC_B 200-31
   REPEAT 140
     CALC_A %A+1
-    CALC_C 215-36*COS(%A/5)
+    CALC_C 200-31*COS(%A/5)
     LINE 36+%A*4, %B, 40+%A*4, %C
     CALC_B %C
   END_REPEAT
   SET_COLOURS 5, 0
   CALC_A 0
-  CALC_B 300-36
+  CALC_B 290-31
   REPEAT 140
     CALC_A %A+1
-    CALC_C 300-20*SIN(%A/5)-36*COS(%A/5)
+    CALC_C 290-17*SIN(%A/5)-31*COS(%A/5)
     LINE 36+%A*4, %B, 40+%A*4, %C
     CALC_B %C
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 40, 118
+  MOVE_PEN 40, 100
   PLAIN_TEXT składowa U = 0,29 (niebieska)
-  MOVE_PEN 40, 168
+  MOVE_PEN 40, 155
   PLAIN_TEXT składowa V = 0,51 (zielona), przesunięta o 90°
-  MOVE_PEN 40, 340
+  MOVE_PEN 40, 242
   PLAIN_TEXT suma (purpurowa): A = 0,59, faza 61°; przebiegi nie w skali czasu
-  MOVE_PEN 24, 360
+  MOVE_PEN 24, 340
   TEXT Przykład, pas purpurowy: A = √(0,289² + 0,515²) = 0,591; tg φ = 1,78,
   TEXT φ = 61°. Amplituda chrominancji niesie ~nasycenie~, faza - ~odcień~ barwy.
-  TEXT Pas błękitny ma przeciwne U i V: ta sama amplituda, faza o 180° inna.
+  TEXT Pas zielony ma przeciwne U i V: ta sama amplituda, faza o 180° inna.
   END_OF_PAGE
 
 page 6
@@ -251,46 +251,54 @@ page 6
     CALC_A %A+1
   END_REPEAT
   # each bar: Y from R, G, B, then U = 0.493 (B-Y), V = 0.877 (R-Y); the tip at 320+200U, 210-200V
-  SET_COLOURS 12, 0
+  SET_COLOURS 4, 0
   CALC_C 0.299
   CALC_A 0.493*(0-%C)
   CALC_B 0.877*(1-%C)
   LINE 320, 210, 320+200*%A, 210-200*%B
+  LINE 321, 211, 321+200*%A, 211-200*%B
   CIRCLE 320+200*%A, 210-200*%B, 3
-  SET_COLOURS 13, 0
+  SET_COLOURS 5, 0
   CALC_C 0.299+0.114
   CALC_A 0.493*(1-%C)
   CALC_B 0.877*(1-%C)
   LINE 320, 210, 320+200*%A, 210-200*%B
+  LINE 321, 211, 321+200*%A, 211-200*%B
   CIRCLE 320+200*%A, 210-200*%B, 3
-  SET_COLOURS 9, 0
+  SET_COLOURS 1, 0
   CALC_C 0.114
   CALC_A 0.493*(1-%C)
   CALC_B 0.877*(0-%C)
   LINE 320, 210, 320+200*%A, 210-200*%B
+  LINE 321, 211, 321+200*%A, 211-200*%B
   CIRCLE 320+200*%A, 210-200*%B, 3
   SET_COLOURS 3, 0
   CALC_C 0.587+0.114
   CALC_A 0.493*(1-%C)
   CALC_B 0.877*(0-%C)
   LINE 320, 210, 320+200*%A, 210-200*%B
+  LINE 321, 211, 321+200*%A, 211-200*%B
   CIRCLE 320+200*%A, 210-200*%B, 3
   SET_COLOURS 2, 0
   CALC_C 0.587
   CALC_A 0.493*(0-%C)
   CALC_B 0.877*(0-%C)
   LINE 320, 210, 320+200*%A, 210-200*%B
+  LINE 321, 211, 321+200*%A, 211-200*%B
   CIRCLE 320+200*%A, 210-200*%B, 3
   SET_COLOURS 6, 0
   CALC_C 0.299+0.587
   CALC_A 0.493*(0-%C)
   CALC_B 0.877*(1-%C)
   LINE 320, 210, 320+200*%A, 210-200*%B
+  LINE 321, 211, 321+200*%A, 211-200*%B
   CIRCLE 320+200*%A, 210-200*%B, 3
   # the burst, 0.214 of white (300 of 700 mV) at 135 and 225 degrees
   SET_COLOURS 0, 4
   LINE 320, 210, 290, 180
+  LINE 321, 210, 291, 180
   LINE 320, 210, 290, 240
+  LINE 321, 210, 291, 240
   MOVE_PEN 566, 206
   PLAIN_TEXT U
   MOVE_PEN 330, 64
@@ -311,8 +319,8 @@ page 6
   PLAIN_TEXT burst n
   MOVE_PEN 216, 246
   PLAIN_TEXT burst n+1
-  MOVE_PEN 452, 122
-  PLAIN_TEXT A = 0,63
+  MOVE_PEN 440, 124
+  PLAIN_TEXT koło A = 0,63
   MOVE_PEN 24, 350
   TEXT Długość wektora to amplituda (nasycenie), kąt od osi +U - faza (odcień).
   TEXT Barwy dopełniające leżą naprzeciw siebie: czerwony i błękitny, zielony
@@ -326,11 +334,12 @@ page 7
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT Podnośna PAL i widmo sygnału kolorowego
-  TEXT Podnośna PAL: 4,43361875 MHz ± 5 Hz = 283,75 fH + 25 Hz. Przykład:
-  TEXT 283,75 · 15 625 Hz = 4 433 593,75 Hz, + 25 Hz = 4 433 618,75 Hz. Ułamek
-  TEXT 3/4 i dodatek 25 Hz sprawiają, że wstęgi chrominancji wpadają między
-  TEXT prążki widma luminancji, a siatka od podnośnej na ekranie jest drobna
-  TEXT i ruchoma, więc mało widoczna. Prawy przycisk na części widma - opis.
+  TEXT Podnośna PAL: 4,43361875 MHz ± 5 Hz = 283,75 fH + 25 Hz, gdzie fH to
+  TEXT częstotliwość linii 15 625 Hz: 283,75 · 15 625 Hz = 4 433 593,75 Hz,
+  TEXT a z dodatkiem 25 Hz 4 433 618,75 Hz. Ułamek 3/4 i dodatek 25 Hz
+  TEXT sprawiają, że wstęgi chrominancji wpadają między prążki widma
+  TEXT luminancji, a siatka od podnośnej na ekranie jest drobna i ruchoma,
+  TEXT więc mało widoczna. Prawy przycisk na części widma - opis.
   MOVE_PEN 0, 0
   PICTURE CHWIDMO.CGV
   MOVE_PEN 56, 308
@@ -353,7 +362,7 @@ page 7
   PLAIN_TEXT luminancja Y
   MOVE_PEN 380, 206
   PLAIN_TEXT 4,43 MHz
-  MOVE_PEN 330, 280
+  MOVE_PEN 206, 264
   PLAIN_TEXT chrominancja
   MOVE_PEN 548, 166
   PLAIN_TEXT fonia 6,5
@@ -437,8 +446,10 @@ section 8
   PLAIN_TEXT 90°
   MOVE_PEN 498, 203
   PLAIN_TEXT PAL ±
-  MOVE_PEN 8, 212
-  PLAIN_TEXT impuls klucz.
+  MOVE_PEN 8, 210
+  PLAIN_TEXT impuls
+  MOVE_PEN 8, 220
+  PLAIN_TEXT kluczujący
   MOVE_PEN 124, 298
   PLAIN_TEXT wyłącznik
   MOVE_PEN 124, 310
@@ -696,9 +707,9 @@ section 14
   PLAIN_TEXT PK2
   MOVE_PEN 182, 190
   PLAIN_TEXT PK3
-  MOVE_PEN 16, 190
+  MOVE_PEN 16, 209
   PLAIN_TEXT impuls kluczujący
-  MOVE_PEN 80, 214
+  MOVE_PEN 80, 221
   PLAIN_TEXT +U
   MOVE_PEN 96, 230
   PLAIN_TEXT nasycenie
@@ -821,7 +832,7 @@ page 15
   MOVE_PEN 432, 44
   PLAIN_TEXT PK3: impuls kluczujący
   MOVE_PEN 16, 194
-  PLAIN_TEXT PK4: 4,43 MHz (nie w skali)
+  PLAIN_TEXT PK4: generator 4,43 MHz
   MOVE_PEN 224, 194
   PLAIN_TEXT PK5: B-Y
   MOVE_PEN 432, 194
@@ -832,6 +843,7 @@ page 15
   TEXT PK5 i PK6 to kolumny B-Y i R-Y tabeli pasów. Przykład: na PK2 burst
   TEXT jest, na PK4 sinusa brak - generator lub kwarc. Na PK5 schodki są,
   TEXT na PK6 linia prosta - demodulator V. PK7: napięcie stałe wyłącznika.
+  TEXT PK4 narysowano z szybszą podstawą czasu: kilka okresów, nie w skali.
   END_OF_PAGE
 
 page 16
@@ -877,10 +889,10 @@ page 17
   TEXT płyną po obrazie        kwarc, filtr pętli     zwarta pętla, trymer
   TEXT
   TEXT tylko żółcie i          demodulator V, droga   PK6: brak schodków R-Y
-  TEXT błękity                 R-Y do matrycy
+  TEXT niebieskie              R-Y do matrycy
   TEXT
   TEXT tylko czerwienie        demodulator U, droga   PK5: brak schodków B-Y
-  TEXT i zielenie              B-Y do matrycy
+  TEXT i błękitne zielenie      B-Y do matrycy
   TEXT
   TEXT barwy fałszywe,         przesuwnik 90°,        fazy podnośnej
   TEXT twarze zielone          przełącznik PAL        na demodulatorach
@@ -902,8 +914,9 @@ page 18
   TEXT
   TEXT  1. Y = 0,299 R + 0,587 G + 0,114 B; nadaje się Y, R-Y i B-Y.
   TEXT     Dla bieli, szarości i czerni różnice są równe zeru.
-  TEXT  2. Matryca: G-Y = -0,509 (R-Y) - 0,194 (B-Y). Brak R-Y - żółcie
-  TEXT     i błękity (czerwony wychodzi żółtawy), brak B-Y - czerwienie i zielenie.
+  TEXT  2. Matryca: G-Y = -0,509 (R-Y) - 0,194 (B-Y). Brak R-Y - same żółcie
+  TEXT     i niebieskie (czerwony wychodzi żółtawy); brak B-Y - same czerwienie
+  TEXT     i błękitne zielenie.
   TEXT  3. PAL: U = 0,493 (B-Y), V = 0,877 (R-Y); pasy mieszczą się
   TEXT     między -1/3 a 4/3 poziomu bieli. SECAM: D'R = -1,902 (R-Y),
   TEXT     D'B = 1,505 (B-Y), modulacja FM dwóch podnośnych.
