@@ -569,16 +569,16 @@ page 11
   TEXT iloczyn. Średnia to (A/2) cos(φ - φo): przy φo = 0° daje U/2, przy
   TEXT φo = 90° - V/2. Dlatego demodulator V dostaje podnośną przez przesuwnik
   TEXT fazy 90°. Przykład, pas purpurowy: (0,591/2) · cos 61° = 0,145 = U/2.
-  # purple chroma A = 0.591 (60 px for 1), reference sin, their product and its mean
-  LINE 40, 130, 600, 130
+  # purple chroma A = 0.591 (50 px for 1), reference sin, their product (100 px for 1) and its mean
+  LINE 40, 128, 600, 128
   LINE 40, 205, 600, 205
   LINE 40, 300, 600, 300
   SET_COLOURS 5, 0
   CALC_A 0
-  CALC_B 130-35.5*SIN(1.0647)
+  CALC_B 128-29.6*SIN(1.0647)
   REPEAT 140
     CALC_A %A+1
-    CALC_C 130-35.5*SIN(%A/5+1.0647)
+    CALC_C 128-29.6*SIN(%A/5+1.0647)
     LINE 36+%A*4, %B, 40+%A*4, %C
     CALC_B %C
   END_REPEAT
@@ -596,25 +596,25 @@ page 11
   CALC_B 300
   REPEAT 140
     CALC_A %A+1
-    CALC_C 300-60*SIN(%A/5+1.0647)*SIN(%A/5)
+    CALC_C 300-59.1*SIN(%A/5+1.0647)*SIN(%A/5)
     LINE 36+%A*4, %B, 40+%A*4, %C
     CALC_B %C
   END_REPEAT
   SET_COLOURS 4, 0
-  LINE 40, 291, 600, 291
-  LINE 40, 292, 600, 292
+  LINE 40, 285, 600, 285
+  LINE 40, 286, 600, 286
   SET_COLOURS 0, 4
   MOVE_PEN 40, 84
   PLAIN_TEXT chrominancja, pas purpurowy: A = 0,59, faza 61°
-  MOVE_PEN 40, 164
+  MOVE_PEN 40, 166
   PLAIN_TEXT podnośna odniesienia, faza 0° (demodulator U)
-  MOVE_PEN 40, 244
+  MOVE_PEN 40, 240
   PLAIN_TEXT iloczyn; czerwona kreska - średnia 0,145 = U/2
   MOVE_PEN 24, 334
   TEXT Przebiegi nie w skali czasu. Gdy faza odniesienia jest błędna o kąt α,
   TEXT wszystkie wektory obracają się o α i zmienia się odcień. Przykład: przy
   TEXT odniesieniu przesuniętym o 180° demodulator daje -U, pas żółty (U < 0)
-  TEXT wychodzi niebieski. Gdy przesuwnik 90° nie działa, oba demodulatory
+  TEXT wychodzi niebieskawy. Gdy przesuwnik 90° nie działa, oba demodulatory
   TEXT dają to samo: obraz ma tylko jedną oś barw, jak przy braku różnicy.
   END_OF_PAGE
 
