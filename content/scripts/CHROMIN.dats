@@ -2,6 +2,7 @@
 # the colour-difference signals, the chrominance signal (quadrature modulation, the vector
 # diagram, the subcarrier), the decoder's blocks (burst, reference oscillator, synchronous
 # demodulators, ARK and saturation, the colour killer), the decoder in service.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
@@ -156,7 +157,7 @@ section 4
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT Sygnały ~U i V~ - różnice zmniejszone dla nadajnika
+  TEXT Sygnały U i V - różnice zmniejszone dla nadajnika
   TEXT
   TEXT Sygnał koloru dodaje się do luminancji. Przy pełnych różnicach suma
   TEXT wyszłaby daleko poza zakres modulacji nadajnika. W systemie PAL
@@ -528,8 +529,9 @@ page 9
   PLAIN_TEXT treść linii
   MOVE_PEN 24, 372
   TEXT W skali: 1 µs = 36 punktów, 100 mV = 20 punktów. Burst trwa krócej niż
-  TEXT połowa impulsu (2,25 µs wobec 4,7 µs). ~Separator burstu~ wycina go impulsem
-  TEXT kluczującym z odchylania linii; źle ustawiony impuls gubi burst.
+  TEXT połowa impulsu (2,25 µs wobec 4,7 µs). Z chrominancji wycina go bramka
+  TEXT otwierana ~impulsem kluczującym~ z odchylania linii; źle ustawiony impuls
+  TEXT gubi burst i kolor znika.
   END_OF_PAGE
 
 page 10
@@ -551,7 +553,7 @@ page 10
   TEXT Burst PAL ma fazę 135° w jednej linii, 225° w następnej (180° ± 45°).
   TEXT Filtr pętli uśrednia te fazy do 180°, a detektor fazy daje dodatkowo
   TEXT przebieg zmieniający się co linię, o częstotliwości 15 625 / 2 =
-  TEXT 7 812,5 Hz. To sygnał ~identyfikacji~: ustawia przełącznik PAL we właściwej
+  TEXT 7 812,5 Hz. To sygnał identyfikacji: ustawia przełącznik PAL we właściwej
   TEXT fazie i mówi wyłącznikowi koloru, że nadawany jest PAL.
   TEXT
   TEXT Gdy generator nie jest zsynchronizowany (odstrojony kwarc, trymer,
@@ -669,7 +671,7 @@ page 13
   TEXT od 1995 wszystkie programy). Odbiornik tylko SECAM pokazuje audycję
   TEXT PAL czarno-białą: jego wyłącznik nie znajduje sygnałów identyfikacji
   TEXT SECAM. Pomagał dodatkowy moduł dekodera PAL; w 1992 roku ponad połowa
-  TEXT odbiorników w Polsce była już ~dwusystemowa~ SECAM/PAL: ich dekoder sam
+  TEXT odbiorników w Polsce była już dwusystemowa SECAM/PAL: ich dekoder sam
   TEXT rozpoznaje system po sygnałach identyfikacji.
   END_OF_PAGE
 
@@ -882,7 +884,7 @@ page 17
   SET_COLOURS 4, 0
   TEXT objaw                   blok                   co zmierzyć
   SET_COLOURS 0, 4
-  TEXT brak koloru, dobry      separator burstu,      PK2 (burst), PK3 (impuls),
+  TEXT brak koloru, dobry      wycinanie burstu,      PK2 (burst), PK3 (impuls),
   TEXT obraz czarno-biały      generator, wyłącznik   PK4 (4,43 MHz), PK7
   TEXT
   TEXT ukośne barwne pasy      generator podnośnej,   PK4 częstościomierzem,
