@@ -181,6 +181,11 @@ class Terminal : public Backend {
         e.key = k;
         return e;
       }
+      if (wch == 0x1A) {  // Ctrl+Z: suspended like any full-screen terminal program
+        Suspend();
+        e.kind = EvKind::Resize;
+        return e;
+      }
       uint16_t k = CharKey(static_cast<char32_t>(wch));
       if (!k || Ignored(k)) continue;
       e.kind = EvKind::Key;
@@ -199,6 +204,27 @@ class Terminal : public Backend {
   void Close() override { Restore(); }
 
  private:
+  // The terminal back to the shell, the process stopped until "fg" (SIGCONT), then the
+  // program's modes and the whole screen again.
+  void Suspend() {
+    std::fputs("\033[?1002l", gOut);
+    std::fflush(gOut);
+    def_prog_mode();
+    endwin();
+    // Stopped by the default action; the handler the terminal library keeps for a SIGTSTP
+    // sent from outside comes back afterwards.
+    const auto library = std::signal(SIGTSTP, SIG_DFL);
+    kill(0, SIGTSTP);
+    std::signal(SIGTSTP, library);
+    // Here again after SIGCONT.
+    reset_prog_mode();
+    std::fputs("\033[?1002h", gOut);
+    std::fflush(gOut);
+    resized_ = true;
+    clearok(curscr, TRUE);
+    refresh();
+  }
+
   bool Small() const { return LINES < kRows || COLS < kCols; }
   // While the terminal is too small for the screen nothing of it can be seen, so keys do
   // nothing but Alt+Z, which ends the program.

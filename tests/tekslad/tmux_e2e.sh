@@ -114,5 +114,63 @@ wait_for 'DONE'
 absent 'Alt+Z Zakończenie'
 cmp -s "$WORK/before.txt" "$WORK/term.txt" || { echo "FAIL: modes differ after SIGTERM"; fail=1; }
 
+# 6. Standard input not a terminal: the keys come from the terminal all the same.
+tm send-keys -t $S "clear; $BIN TEKST.TXT </dev/null; echo PIPE=\$?" Enter
+wait_for 'Alt+Z Zakończenie'
+tm send-keys -t $S M-z
+wait_for 'PIPE=0'
+
+# 7. No terminal at all, and a terminal that cannot place the cursor: one line, exit 1.
+tm send-keys -t $S "clear; setsid -w $BIN TEKST.TXT </dev/null >/dev/null 2>notty.txt; echo NOTTY=\$?" Enter
+wait_for 'NOTTY=1'
+grep -q 'no terminal' "$WORK/notty.txt" || { echo "FAIL: no message without a terminal"; fail=1; }
+tm send-keys -t $S "clear; TERM=dumb $BIN TEKST.TXT; echo DUMB=\$?" Enter
+wait_for 'DUMB=1'
+wait_for 'the terminal cannot be used (TERM=dumb)'
+
+# 8. Ctrl+Z suspends it and "fg" brings it back; the first key after that is not lost.
+tm send-keys -t $S "clear; $BIN TEKST.TXT" Enter
+wait_for 'Alt+Z Zakończenie'
+tm send-keys -t $S C-z
+wait_for 'Stopped'
+absent 'Alt+Z Zakończenie'
+tm send-keys -t $S 'clear; fg' Enter
+wait_for 'Alt+Z Zakończenie'
+tm send-keys -t $S F2
+wait_for 'Odczyt pliku'
+tm send-keys -t $S Escape
+absent 'Odczyt pliku'
+tm send-keys -t $S M-z
+absent 'Alt+Z Zakończenie'
+
+# 9. Too small a terminal: only the message; F4 converts nothing, the screen comes back.
+rm -f "$WORK/TEKST.LAT"
+tm send-keys -t $S "clear; $BIN TEKST.TXT; echo EXIT=\$?" Enter
+wait_for 'Alt+Z Zakończenie'
+tm resize-window -t $S -x 70 -y 20
+wait_for 'Okno terminala jest za małe.'
+tm send-keys -t $S F4
+sleep 0.3
+tm send-keys -t $S Enter
+sleep 0.5
+[ -f "$WORK/TEKST.LAT" ] && { echo "FAIL: F4 acted while the terminal was too small"; fail=1; }
+tm resize-window -t $S -x 90 -y 30
+wait_for 'Alt+Z Zakończenie'
+tm send-keys -t $S M-z
+wait_for 'EXIT=0'
+
+# 10. LANG=C: the scroll bar's thumb stands out from its track.
+i=0
+while [ $i -lt 200 ]; do printf 'linia %s\r\n' $i; i=$((i + 1)); done > "$WORK/DLUGI.TXT"
+tm send-keys -t $S "clear; LANG=C LC_ALL=C $BIN DLUGI.TXT; echo EXIT=\$?" Enter
+wait_for 'linia 1'
+bar=$(screen | cut -c80 | tr -d '\n')
+case $bar in
+  *'#'*':'*) ;;
+  *) echo "FAIL: scroll bar without a distinct thumb: $bar"; fail=1 ;;
+esac
+tm send-keys -t $S M-z
+wait_for 'EXIT=0'
+
 [ $fail -eq 0 ] && echo "tmux end-to-end: all passed"
 exit $fail

@@ -22,11 +22,14 @@ ScriptFile Compile(std::string_view source, Diag& diag) {
   return s;
 }
 
+// The course's scripts and the frozen copy of the end-to-end tests, whose sample lesson
+// uses every command.
 std::vector<std::string> ContentScripts() {
   std::vector<std::string> out;
-  for (const auto& e : std::filesystem::directory_iterator(TVT_SOURCE_DIR "/content/scripts"))
-    if (e.path().extension() == ".dats" || e.path().extension() == ".tsts")
-      out.push_back(e.path().string());
+  for (const char* dir : {TVT_SOURCE_DIR "/content/scripts", TVT_TEST_DATA "/content"})
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().extension() == ".dats" || e.path().extension() == ".tsts")
+        out.push_back(e.path().string());
   return out;
 }
 
