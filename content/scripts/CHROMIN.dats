@@ -157,7 +157,7 @@ section 4
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT Sygnały U i V - różnice zmniejszone dla nadajnika
+  TEXT ~Sygnały U i V~ - różnice zmniejszone dla nadajnika
   TEXT
   TEXT Sygnał koloru dodaje się do luminancji. Przy pełnych różnicach suma
   TEXT wyszłaby daleko poza zakres modulacji nadajnika. W systemie PAL
@@ -178,6 +178,33 @@ section 4
   TEXT inne wagi: D'R = -1,902 (R-Y), D'B = 1,505 (B-Y) - uwaga na znak minus.
   TEXT Modulują one częstotliwość dwóch podnośnych, na przemian co linię
   TEXT (temat SYSTEMY SECAM I PAL). Ta lekcja omawia dalej dekoder PAL.
+  # the bars' signal Y ± A (computed), 45 px for 1, zero at y 390, bars of 50 px from x 170
+  SET_COLOURS 1, 0
+  LINE 160, 330, 580, 330
+  LINE 160, 405, 580, 405
+  SET_COLOURS 0, 4
+  LINE 160, 345, 580, 345
+  LINE 160, 390, 580, 390
+  SET_COLOURS 4, 0
+  CALC_A 0
+  REPEAT 8
+    CALC_B 0.886*(1+COS(3.14159*%A))/2-0.299*(1+1.41421*COS(1.5708*(%A-0.5)))/2-0.587*(1+(3.5-%A)/ABS(3.5-%A))/2
+    CALC_C 0.701*(1+1.41421*COS(1.5708*(%A-0.5)))/2-0.587*(1+(3.5-%A)/ABS(3.5-%A))/2-0.114*(1+COS(3.14159*%A))/2
+    CALC_D 0.299*(1+1.41421*COS(1.5708*(%A-0.5)))/2+0.587*(1+(3.5-%A)/ABS(3.5-%A))/2+0.114*(1+COS(3.14159*%A))/2
+    FILLED_BAR 172+%A*50, 390-45*(%D+SQRT(SQR(0.493*%B)+SQR(0.877*%C))), 218+%A*50, 390-45*(%D-SQRT(SQR(0.493*%B)+SQR(0.877*%C)))
+    CALC_A %A+1
+  END_REPEAT
+  SET_COLOURS 0, 4
+  MOVE_PEN 120, 326
+  PLAIN_TEXT 4/3
+  MOVE_PEN 112, 341
+  PLAIN_TEXT biel
+  MOVE_PEN 104, 386
+  PLAIN_TEXT czerń
+  MOVE_PEN 112, 401
+  PLAIN_TEXT -1/3
+  MOVE_PEN 24, 414
+  PLAIN_TEXT Y ± A pasów: żółty i błękitny sięgają 4/3, czerwony i niebieski -1/3.
   END_OF_PAGE
 
 page 5
