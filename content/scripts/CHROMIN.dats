@@ -775,6 +775,7 @@ section 14
   TEXT pasmowy, szklana linia 64 µs (wspólna dla obu systemów), kwarc z trymerem,
   TEXT filtr pętli i potencjometr nasycenia. Napięcia stałe nóżek podaje
   TEXT instrukcja serwisowa odbiornika; w serwisie ważne są oscylogramy PK.
+  TEXT Typowo: na PK1 około 1 V międzyszczytowo, w tym burst około 300 mV.
   END_OF_PAGE
 
 page 15
