@@ -671,6 +671,38 @@ page 12
   TEXT ma długość 0,63 / 2 = 0,32: odcień ten sam, barwa bledsza. Regulacja
   TEXT leży za ARK (na burst nie działa), a regulator kontrastu zmienia
   TEXT wzmocnienie Y i chrominancji razem, aby nasycenie zostało to samo.
+  # burst out against burst in, 1 px a mV across, 0.27 px a mV up; ARK curve computed
+  LINE 140, 410, 560, 410
+  LINE 140, 410, 140, 316
+  SET_COLOURS 1, 0
+  LINE 140, 410, 440, 329
+  SET_COLOURS 4, 0
+  CALC_A 0
+  CALC_B 410
+  REPEAT 100
+    CALC_A %A+1
+    CALC_C 410-81*(1-EXP(-%A*4/40))
+    LINE 136+%A*4, %B, 140+%A*4, %C
+    CALC_B %C
+  END_REPEAT
+  SET_COLOURS 0, 4
+  LINE 290, 410, 290, 414
+  LINE 440, 410, 440, 414
+  LINE 136, 329, 140, 329
+  MOVE_PEN 276, 418
+  PLAIN_TEXT 150 mV
+  MOVE_PEN 426, 418
+  PLAIN_TEXT 300 mV
+  MOVE_PEN 470, 400
+  PLAIN_TEXT burst na wejściu
+  MOVE_PEN 148, 314
+  PLAIN_TEXT burst za wzmacniaczem
+  MOVE_PEN 82, 325
+  PLAIN_TEXT 300 mV
+  MOVE_PEN 420, 342
+  PLAIN_TEXT z ARK (czerwona, przykład)
+  MOVE_PEN 330, 372
+  PLAIN_TEXT bez ARK (niebieska)
   END_OF_PAGE
 
 page 13
