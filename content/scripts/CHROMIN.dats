@@ -175,7 +175,7 @@ section 4
   TEXT tak, aby sygnał pasów barwnych mieścił się między -1/3 a 4/3.
   TEXT
   TEXT W systemie SECAM, nadawanym w Polsce do połowy lat 90., różnice mają
-  TEXT inne wagi: D'R = -1,902 (R-Y), D'B = 1,505 (B-Y) - uwaga na znak minus.
+  TEXT inne wagi: DR = -1,902 (R-Y), DB = 1,505 (B-Y) - uwaga na znak minus.
   TEXT Modulują one częstotliwość dwóch podnośnych, na przemian co linię
   TEXT (temat SYSTEMY SECAM I PAL). Ta lekcja omawia dalej dekoder PAL.
   # the bars' signal Y ± A (computed), 45 px for 1, zero at y 390, bars of 50 px from x 170
@@ -579,7 +579,7 @@ page 10
   TEXT Burst PAL ma fazę 135° w jednej linii, 225° w następnej (180° ± 45°).
   TEXT Filtr pętli uśrednia te fazy do 180°, a detektor fazy daje dodatkowo
   TEXT przebieg zmieniający się co linię, o częstotliwości 15 625 / 2 =
-  TEXT 7 812,5 Hz. To sygnał identyfikacji: ustawia przełącznik PAL we właściwej
+  TEXT 7 812,5 Hz. To sygnał ~identyfikacji~: ustawia przełącznik PAL we właściwej
   TEXT fazie i mówi wyłącznikowi koloru, że nadawany jest PAL.
   TEXT
   TEXT Gdy generator nie jest zsynchronizowany (odstrojony kwarc, trymer,
@@ -728,9 +728,9 @@ page 13
   TEXT W Polsce do połowy lat 90. nadawano SECAM, potem PAL (najpierw TVP2,
   TEXT od 1995 wszystkie programy). Odbiornik tylko SECAM pokazuje audycję
   TEXT PAL czarno-białą: jego wyłącznik nie znajduje sygnałów identyfikacji
-  TEXT SECAM. Pomagał dodatkowy moduł dekodera PAL; w 1992 roku ponad połowa
-  TEXT odbiorników w Polsce była już dwusystemowa SECAM/PAL: ich dekoder sam
-  TEXT rozpoznaje system po sygnałach identyfikacji.
+  TEXT SECAM. Pomagał dokładany ~moduł PAL~; w 1992 roku ponad połowa
+  TEXT odbiorników w Polsce miała już ~dekoder dwusystemowy~ SECAM/PAL, który
+  TEXT sam rozpoznaje system po sygnałach identyfikacji.
   END_OF_PAGE
 
 section 14
@@ -978,8 +978,8 @@ page 18
   TEXT     i niebieskie (czerwony wychodzi żółtawy); brak B-Y - same czerwienie
   TEXT     i błękitne zielenie.
   TEXT  3. PAL: U = 0,493 (B-Y), V = 0,877 (R-Y); pasy mieszczą się
-  TEXT     między -1/3 a 4/3 poziomu bieli. SECAM: D'R = -1,902 (R-Y),
-  TEXT     D'B = 1,505 (B-Y), modulacja FM dwóch podnośnych.
+  TEXT     między -1/3 a 4/3 poziomu bieli. SECAM: DR = -1,902 (R-Y),
+  TEXT     DB = 1,505 (B-Y), modulacja FM dwóch podnośnych.
   TEXT  4. Modulacja kwadraturowa: A = √(U² + V²) - nasycenie, faza - odcień.
   TEXT  5. Podnośna 4,43361875 MHz = 283,75 fH + 25 Hz, pasmo chrominancji
   TEXT     około ± 1,3 MHz.

@@ -547,7 +547,49 @@ void LintScript(const ScriptFile& script, engine::ScriptKind kind, const LintCon
                    });
 }
 
+namespace {
+// The content folder a path lies in: the nearest folder upwards that holds TERMS.md.
+std::filesystem::path ContentRoot(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path root = fs::absolute(path, ec);
+  if (!fs::is_directory(root, ec)) root = root.parent_path();
+  while (!root.empty() && !fs::exists(root / "TERMS.md", ec) && root != root.parent_path())
+    root = root.parent_path();
+  return fs::exists(root / "TERMS.md", ec) ? root : fs::path();
+}
+
+LintReport LintFolder(const std::string& path, const std::string& have);
+}  // namespace
+
+// One file of a content folder is linted with the whole folder around it (its pictures,
+// the help, the other scripts' names), and only its own findings are kept.
 LintReport LintSources(const std::string& path, const std::string& have) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path root = ContentRoot(path);
+  if (fs::is_directory(path, ec) || root.empty()) return LintFolder(path, have);
+  const LintReport all = LintFolder(root.string(), have);
+  const fs::path self = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  LintReport mine;
+  auto keep = [&](const std::vector<std::string>& from, std::vector<std::string>& to) {
+    for (const std::string& m : from) {
+      const size_t colon = m.find(':');
+      if (fs::weakly_canonical(fs::path(m.substr(0, colon)), ec) != self) continue;
+      to.push_back(path + m.substr(colon));
+    }
+  };
+  keep(all.errors, mine.errors);
+  keep(all.warnings, mine.warnings);
+  for (const std::string& m : mine.errors)
+    if (m.back() == ']') ++mine.styleCounts[m.substr(m.rfind('[') + 1, m.size() - m.rfind('[') - 2)][0];
+  for (const std::string& m : mine.warnings)
+    if (m.back() == ']') ++mine.styleCounts[m.substr(m.rfind('[') + 1, m.size() - m.rfind('[') - 2)][1];
+  return mine;
+}
+
+namespace {
+LintReport LintFolder(const std::string& path, const std::string& have) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   std::error_code ec;
@@ -624,11 +666,7 @@ LintReport LintSources(const std::string& path, const std::string& have) {
 
   LintReport report;
   report.errors = std::move(messages);
-  fs::path root = fs::absolute(path, ec);
-  if (!fs::is_directory(root, ec)) root = root.parent_path();
-  while (!root.empty() && !fs::exists(root / "TERMS.md", ec) && root != root.parent_path())
-    root = root.parent_path();
-  if (!fs::exists(root / "TERMS.md", ec)) root.clear();
+  const fs::path root = ContentRoot(path);
   for (const StyleFinding& f : CheckCourseStyle(files, root)) {
     std::string m = f.file + (f.line > 0 ? ":" + std::to_string(f.line) : std::string()) + ": " +
                     (f.error ? "" : "warning: ") + f.message + " [" + f.rule + "]";
@@ -637,6 +675,7 @@ LintReport LintSources(const std::string& path, const std::string& have) {
   }
   return report;
 }
+}  // namespace
 
 std::vector<std::string> LintTree(const std::string& path, const std::string& have) {
   return LintSources(path, have).errors;

@@ -15,7 +15,7 @@
 #include "tvtutor/engine/state.h"
 #include "tvtutor/help/help.h"
 #include "tvtutor/print/hardcopy.h"
-#include "tvtutor/shell/run_command.h"
+#include "tvtutor/toolkit/run_command.h"
 #include "tvtutor/toolkit/events.h"
 #include "tvtutor/toolkit/fast.h"
 #include "tvtutor/toolkit/icons.h"
@@ -456,7 +456,7 @@ uint16_t RunPage(uint16_t p) {
                        in.action == kNextArea || in.action == kNextPage ||
                        in.action == kPreviousSection || in.action == kSlider;
     if (!moves && in.link == 0 && in.area == 0) continue;
-    if (in.link) ShowHelpPage(in.link);
+    if (in.link) ShowHelpPage(in.link, Engine().EmphasisColour);
     if (in.area) {
       if (in.button == 0) {
         if (in.area <= kScriptVariables && e.ScriptVariables[in.area] > 0)

@@ -1,6 +1,6 @@
 // RunCommand on Linux: posix_spawn of the shell with a PATH that starts at the current
 // directory, then a wait for it that ignores interruptions.
-#include "tvtutor/shell/run_command.h"
+#include "tvtutor/toolkit/run_command.h"
 
 #include "platform/platform.h"
 
