@@ -596,7 +596,7 @@ page 11
   TEXT Demodulator mnoży chrominancję przez podnośną odniesienia i uśrednia
   TEXT iloczyn. Średnia to (A/2) cos(φ - φo): przy φo = 0° daje U/2, przy
   TEXT φo = 90° - V/2. Dlatego demodulator V dostaje podnośną przez przesuwnik
-  TEXT fazy 90°. Przykład, pas purpurowy: (0,591/2) · cos 61° = 0,145 = U/2.
+  TEXT fazy 90°. Przykład, pas purpurowy: (0,591/2) · cos 60,7° = 0,145 = U/2.
   # purple chroma A = 0.591 (50 px for 1), reference sin, their product (100 px for 1) and its mean
   LINE 40, 128, 600, 128
   LINE 40, 205, 600, 205
