@@ -564,7 +564,7 @@ page 10
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~Generator podnośnej~ i pętla fazowa
+  TEXT ~Generator podnośnej~ i pętla PLL
   TEXT
   TEXT Demodulator synchroniczny potrzebuje podnośnej odniesienia o tej samej
   TEXT częstotliwości co w nadajniku i o stałej fazie. Daje ją generator
@@ -911,7 +911,7 @@ page 16
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Sprawdzanie i strojenie dekodera~
-  TEXT Potrzebne: generator pasów barwnych PAL, oscyloskop, częstościomierz.
+  TEXT Potrzebne: generator pasów barwnych PAL, oscyloskop, licznik częstotliwości.
   TEXT
   TEXT  1. Sygnał pasów barwnych na wejście antenowe, nasycenie i kontrast
   TEXT     w środku. Na PK2 oscyloskop pokazuje burst i pakiety chrominancji.
@@ -919,7 +919,7 @@ page 16
   TEXT     (od 5,6 µs po zboczu impulsu synchronizacji).
   TEXT  3. Generator: na PK4 sinus 4,43 MHz bez przerw. Zewrzeć filtr pętli
   TEXT     (pętla otwarta) i trymerem kwarcu ustawić barwy tak, by płynęły
-  TEXT     najwolniej albo stanęły; częstościomierz na PK4: 4,433619 MHz.
+  TEXT     najwolniej albo stanęły; licznik częstotliwości na PK4: 4,433619 MHz.
   TEXT     Zdjąć zworę - pętla łapie synchronizm, barwy stoją.
   TEXT  4. Na PK5 i PK6 schodki różnic. Porównać z tabelą pasów barwnych:
   TEXT     B-Y żółtego i niebieskiego mają równe wartości z przeciwnym
@@ -945,7 +945,7 @@ page 17
   TEXT brak koloru, dobry      wycinanie burstu,      PK2 (burst), PK3 (impuls),
   TEXT obraz czarno-biały      generator, wyłącznik   PK4 (4,43 MHz), PK7
   TEXT
-  TEXT ukośne barwne pasy      generator podnośnej,   PK4 częstościomierzem,
+  TEXT ukośne barwne pasy      generator podnośnej,   PK4 (licznik),        
   TEXT płyną po obrazie        kwarc, filtr pętli     zwarta pętla, trymer
   TEXT
   TEXT tylko żółcie i          demodulator V, droga   PK6: brak schodków R-Y
@@ -985,7 +985,7 @@ page 18
   TEXT     około ± 1,3 MHz.
   TEXT  6. Burst: 10 okresów (2,25 µs) od 5,6 µs po zboczu impulsu,
   TEXT     300 mV, faza 135° i 225° w kolejnych liniach.
-  TEXT  7. Generator kwarcowy w pętli fazowej z burstem; przesuwnik 90° daje
+  TEXT  7. Generator kwarcowy w pętli PLL z burstem; przesuwnik 90° daje
   TEXT     odniesienie demodulatora V.
   TEXT  8. ARK trzyma stały burst; nasycenie regulujemy ręcznie za nią.
   TEXT  9. Wyłącznik koloru: bez burstu i identyfikacji obraz czarno-biały.
