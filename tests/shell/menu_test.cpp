@@ -42,7 +42,7 @@ TEST(MainMenu, UnreadableTitlePictureGivesTheTextTitle) {
   Sandbox missing, broken;
   missing.Remove("RESOURC5.CGV");
   broken.Remove("RESOURC5.CGV");
-  std::filesystem::create_symlink("nowhere.cgv", broken.Path("RESOURC5.CGV"));
+  std::filesystem::create_directory(broken.Path("RESOURC5.CGV"));  // there, but no file to read
   for (const Sandbox* box : {&missing, &broken}) {
     auto r = box->Run("TVTUTOR", {"/Q"}, "shot title.png\nkey Esc\n");
     ASSERT_EQ(r.status, 0) << r.out;
