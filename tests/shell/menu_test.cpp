@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "tests/common/golden.h"
 #include "tests/common/run_program.h"
 
@@ -42,7 +44,11 @@ TEST(MainMenu, UnreadableTitlePictureGivesTheTextTitle) {
   Sandbox missing, broken;
   missing.Remove("RESOURC5.CGV");
   broken.Remove("RESOURC5.CGV");
-  std::filesystem::create_directory(broken.Path("RESOURC5.CGV"));  // there, but no file to read
+  // The file is there but cannot be read; root reads every file, so it runs without the
+  // capabilities that let it.
+  broken.Write("RESOURC5.CGV", missing.Read("TV.GRS").substr(0, 16));
+  std::filesystem::permissions(broken.Path("RESOURC5.CGV"), std::filesystem::perms::none);
+  if (::geteuid() == 0) broken.launcher = "setpriv --bounding-set=-dac_override,-dac_read_search";
   for (const Sandbox* box : {&missing, &broken}) {
     auto r = box->Run("TVTUTOR", {"/Q"}, "shot title.png\nkey Esc\n");
     ASSERT_EQ(r.status, 0) << r.out;
