@@ -424,6 +424,14 @@ TEST_F(PrintFiles, ExternalDriver) {
   EXPECT_EQ(calls, (std::vector<std::string>{"PRINTDRV.EXE||renamed"}));
   EXPECT_TRUE(std::filesystem::exists("PRINTER.DRV"));
   EXPECT_FALSE(std::filesystem::exists("PRINTDRV.EXE"));
+
+  // A run killed while the driver ran left PRINTDRV.EXE alone: the next print recovers it.
+  calls.clear();
+  std::filesystem::rename("PRINTER.DRV", "PRINTDRV.EXE");
+  PrintAs(8, out);
+  EXPECT_EQ(calls, (std::vector<std::string>{"PRINTDRV.EXE||renamed"}));
+  EXPECT_TRUE(std::filesystem::exists("PRINTER.DRV"));
+  EXPECT_FALSE(std::filesystem::exists("PRINTDRV.EXE"));
 }
 
 }  // namespace
