@@ -1,6 +1,7 @@
 # KINESKOPY: the picture tube - its gun, focusing, screen, high voltage and deflection;
 # the colour tubes compared, the tube with the vertical aperture grille, degaussing; the
 # circuit round the tube, its voltages and measurements; faults and a summary.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
