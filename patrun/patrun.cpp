@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "tvtutor/shell/run_command.h"
+#include "tvtutor/toolkit/run_command.h"
 
 namespace patrun {
 namespace {

@@ -58,6 +58,9 @@ class Backend {
   virtual void Tone(unsigned hz) = 0;   // 0: silence
   virtual void Sweep(unsigned fromHz, unsigned toHz) = 0;
   virtual void Finish() = 0;
+  // The window takes the keyboard again (after a program started from it has ended; a
+  // desktop without a window manager gives the focus back to no one).
+  virtual void TakeFocus() {}
 };
 
 // "sdl" or "headless"; nullptr for another name.

@@ -27,6 +27,7 @@
 #include <ctime>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/keys.h"
@@ -53,6 +54,7 @@ namespace {
   X(GetError) \
   X(GetRendererOutputSize) \
   X(GetWindowFlags) \
+  X(GetWindowSurface) \
   X(GetWindowSize) \
   X(InitSubSystem) \
   X(OpenAudioDevice) \
@@ -60,16 +62,20 @@ namespace {
   X(PollEvent) \
   X(Quit) \
   X(QuitSubSystem) \
+  X(RaiseWindow) \
   X(RenderClear) \
   X(RenderCopy) \
   X(RenderPresent) \
   X(SetHint) \
   X(SetRenderDrawColor) \
   X(SetWindowFullscreen) \
+  X(SetWindowInputFocus) \
   X(SetWindowMinimumSize) \
   X(ShowCursor) \
   X(StartTextInput) \
   X(UpdateTexture) \
+  X(UpdateWindowSurface) \
+  X(UpdateWindowSurfaceRects) \
   X(WaitEventTimeout) \
   X(WarpMouseInWindow) \
   X(WasInit)
@@ -248,6 +254,9 @@ class Sdl final : public Backend {
     if (window_) return true;
     if (!Api().loaded) return false;
     Api().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window's surface as the display system's own image (shared memory on X11), not
+    // a texture of a renderer that may rasterise in software.
+    Api().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Api().SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (Api().InitSubSystem(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "%s: no display: %s\n", ProgramName().c_str(), Api().GetError());
@@ -259,11 +268,15 @@ class Sdl final : public Backend {
     if (SettingOr("TVT_FULLSCREEN", "0") == "1") flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = Api().CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                640 * scale, 480 * scale, flags);
-    if (window_) {
+    // Frames go straight into the window's own surface, scaled here, and only the part
+    // that changed is sent to the display: a typed letter or a sparkle costs a few cells, not
+    // a whole frame through a (possibly software) renderer. A renderer is the fallback for
+    // surfaces that are not 32-bit RGB.
+    if (window_ && !UseSurface()) {
       renderer_ = Api().CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
       if (!renderer_) renderer_ = Api().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!window_ || !renderer_) {
+    if (!window_ || (!renderer_ && !surfaceMode_)) {
       std::fprintf(stderr, "%s: cannot open a window: %s\n", ProgramName().c_str(), Api().GetError());
       CloseWindow();
       return false;
@@ -284,12 +297,87 @@ class Sdl final : public Backend {
     renderer_ = nullptr;
     window_ = nullptr;
     texW_ = texH_ = 0;
+    surfaceMode_ = false;
+    last_.clear();
     if (Api().WasInit(SDL_INIT_VIDEO)) Api().QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  bool HasWindow() override { return renderer_ != nullptr; }
+  bool HasWindow() override { return renderer_ != nullptr || surfaceMode_; }
+
+  // The window's surface when it is 32-bit with red, green, blue at bits 16, 8, 0 (as the
+  // frames are); false leaves the renderer to draw.
+  bool UseSurface() {
+    SDL_Surface* sf = Api().GetWindowSurface(window_);
+    surfaceMode_ = sf && sf->format && sf->format->BytesPerPixel == 4 &&
+                   sf->format->Rmask == 0x00FF0000 && sf->format->Gmask == 0x0000FF00 &&
+                   sf->format->Bmask == 0x000000FF;
+    return surfaceMode_;
+  }
+
+  // Scales the frame's rows y0..y1-1, columns x0..x1-1 into the picture's place on the
+  // surface (nearest pixel) and returns the surface rectangle they cover.
+  SDL_Rect ScaleInto(SDL_Surface* sf, const uint32_t* rgb, int w, int h, const SDL_Rect& d, int x0,
+                     int y0, int x1, int y1) {
+    const int dx0 = d.x + static_cast<int>(static_cast<int64_t>(x0) * d.w / w);
+    const int dx1 = d.x + static_cast<int>((static_cast<int64_t>(x1) * d.w + w - 1) / w);
+    const int dy0 = d.y + static_cast<int>(static_cast<int64_t>(y0) * d.h / h);
+    const int dy1 = d.y + static_cast<int>((static_cast<int64_t>(y1) * d.h + h - 1) / h);
+    auto* base = static_cast<uint8_t*>(sf->pixels);
+    for (int dy = std::max(dy0, 0); dy < std::min(dy1, sf->h); ++dy) {
+      const int sy = std::min(h - 1, static_cast<int>(static_cast<int64_t>(dy - d.y) * h / d.h));
+      const uint32_t* src = rgb + static_cast<size_t>(sy) * w;
+      auto* out = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(dy) * sf->pitch);
+      for (int dx = std::max(dx0, 0); dx < std::min(dx1, sf->w); ++dx)
+        out[dx] = src[std::min(w - 1, static_cast<int>(static_cast<int64_t>(dx - d.x) * w / d.w))];
+    }
+    return SDL_Rect{dx0, dy0, dx1 - dx0, dy1 - dy0};
+  }
+
+  void PresentToSurface(const uint32_t* rgb, int w, int h) {
+    SDL_Surface* sf = Api().GetWindowSurface(window_);  // a new one after a resize
+    if (!sf || !sf->pixels) return;
+    const SDL_Rect d = Destination();
+    const size_t n = static_cast<size_t>(w) * h;
+    // What changed since the last frame; nothing changed means the window must be drawn
+    // again (uncovered, resized): the whole of it then.
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    const bool comparable = last_.size() == n && lastW_ == w && sf == lastSurface_ &&
+                            sf->w == lastSurfaceW_ && sf->h == lastSurfaceH_;
+    if (comparable) {
+      for (int y = 0; y < h; ++y) {
+        const uint32_t* a = rgb + static_cast<size_t>(y) * w;
+        const uint32_t* b = last_.data() + static_cast<size_t>(y) * w;
+        if (std::equal(a, a + w, b)) continue;
+        int l = 0, r = w - 1;
+        while (a[l] == b[l]) ++l;
+        while (a[r] == b[r]) --r;
+        x0 = std::min(x0, l);
+        x1 = std::max(x1, r + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+      }
+    }
+    last_.assign(rgb, rgb + n);
+    lastW_ = w;
+    lastSurface_ = sf;
+    lastSurfaceW_ = sf->w;
+    lastSurfaceH_ = sf->h;
+    if (comparable && x1 > x0) {
+      const SDL_Rect r = ScaleInto(sf, rgb, w, h, d, x0, y0, x1, y1);
+      Api().UpdateWindowSurfaceRects(window_, &r, 1);
+      return;
+    }
+    auto* base = static_cast<uint8_t*>(sf->pixels);
+    for (int y = 0; y < sf->h; ++y) std::fill_n(reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * sf->pitch), sf->w, 0xFF000000u);
+    ScaleInto(sf, rgb, w, h, d, 0, 0, w, h);
+    Api().UpdateWindowSurface(window_);
+  }
 
   void Present(const uint32_t* rgb, int w, int h) override {
+    if (surfaceMode_) {
+      PresentToSurface(rgb, w, h);
+      return;
+    }
     if (!renderer_) return;
     if (!texture_ || texW_ != w || texH_ != h) {
       if (texture_) Api().DestroyTexture(texture_);
@@ -356,6 +444,12 @@ class Sdl final : public Backend {
     ++speaker_.sweepSerial;
   }
 
+  void TakeFocus() override {
+    if (!window_) return;
+    Api().RaiseWindow(window_);
+    Api().SetWindowInputFocus(window_);
+  }
+
   void Finish() override {
     if (speaker_.device) {
       Api().CloseAudioDevice(speaker_.device);
@@ -374,17 +468,27 @@ class Sdl final : public Backend {
     return std::max(s, 1);
   }
 
+  // Drawable pixels: the renderer's output, or the window's surface.
+  void OutputSize(int& ow, int& oh) {
+    if (renderer_) {
+      Api().GetRendererOutputSize(renderer_, &ow, &oh);
+    } else if (SDL_Surface* sf = window_ ? Api().GetWindowSurface(window_) : nullptr) {
+      ow = sf->w;
+      oh = sf->h;
+    }
+  }
   float OutputRatio() {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     Api().GetWindowSize(window_, &ww, &wh);
-    Api().GetRendererOutputSize(renderer_, &ow, &oh);
+    ow = ww;
+    OutputSize(ow, oh);
     return ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
   }
 
   // The 4:3 picture inside the window's drawable area.
   SDL_Rect Destination() {
     int ow = 640, oh = 480;
-    if (renderer_) Api().GetRendererOutputSize(renderer_, &ow, &oh);
+    OutputSize(ow, oh);
     int fw = ow, fh = ow * 3 / 4;
     if (fh > oh) {
       fh = oh;
@@ -578,6 +682,10 @@ class Sdl final : public Backend {
   bool audioOff_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool surfaceMode_ = false;
+  std::vector<uint32_t> last_;  // the frame last sent to the surface
+  int lastW_ = 0, lastSurfaceW_ = 0, lastSurfaceH_ = 0;
+  SDL_Surface* lastSurface_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;
   bool swallowText_ = false;

@@ -346,6 +346,8 @@ bool CurrentFrame(std::vector<uint32_t>& rgb, int& width, int& height) {
 
 void SetDisplay(bool on) { TheScreen().displayOn = on; }
 
+void TakeFocus() { B().TakeFocus(); }
+
 void Present() {
   FollowScreenMode();
   PresentNow(false);

@@ -40,6 +40,8 @@ void SetCloseHandler(void (*handler)());
 void SetDisplay(bool on);
 // Presents the current frame now (the backend also does it by itself, see above).
 void Present();
+// The program's window takes the keyboard again, as after a program it started has ended.
+void TakeFocus();
 
 // ---- console (text mode) -------------------------------------------------------------
 // Writes Mazovia bytes to the terminal as UTF-8; `Line` ends the line. CR LF, the PC's line

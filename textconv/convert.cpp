@@ -72,10 +72,11 @@ std::string Centred(std::string_view a, std::string_view b) {
   return m;
 }
 
-void AppendPadded(std::string& out, uint64_t n) {
+// A number followed by blanks up to `width` characters (a wider number gets none).
+void AppendPadded(std::string& out, uint64_t n, size_t width = 5) {
   std::string digits = std::to_string(n);
   out += digits;
-  if (digits.size() < 5) out.append(5 - digits.size(), ' ');
+  if (digits.size() < width) out.append(width - digits.size(), ' ');
 }
 
 bool CountSink(void* ctx, std::string_view line) {
@@ -205,18 +206,19 @@ StatisticsResult ReadStatistics(const TextState& st) {
 }
 
 std::string StatisticsText(const LineStatistics& s, int lineCount) {
-  std::string t = "\r\x03";
-  t += kStatLinesInFile;
-  AppendPadded(t, s.lines);
-  t += "\r\x03";
-  t += kStatLinesLoaded;
-  AppendPadded(t, static_cast<uint64_t>(std::max(lineCount, 0)));
-  t += "\r\x03";
-  t += kStatMinLength;
-  AppendPadded(t, static_cast<uint64_t>(s.minLength));
-  t += "\r\x03";
-  t += kStatMaxLength;
-  AppendPadded(t, static_cast<uint64_t>(s.maxLength));
+  // The four centred lines keep one length: every number is padded to the widest of them,
+  // five characters at least (the line count of a large file has more digits).
+  const uint64_t values[4] = {s.lines, static_cast<uint64_t>(std::max(lineCount, 0)),
+                              static_cast<uint64_t>(s.minLength), static_cast<uint64_t>(s.maxLength)};
+  size_t width = 5;
+  for (uint64_t v : values) width = std::max(width, std::to_string(v).size());
+  const std::string_view labels[4] = {kStatLinesInFile, kStatLinesLoaded, kStatMinLength, kStatMaxLength};
+  std::string t;
+  for (size_t k = 0; k < 4; ++k) {
+    t += "\r\x03";
+    t += labels[k];
+    AppendPadded(t, values[k], width);
+  }
   return t;
 }
 

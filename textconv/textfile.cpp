@@ -1,5 +1,7 @@
 #include "textconv/textfile.h"
 
+#include "platform/files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -230,11 +232,24 @@ std::string Join(std::string_view dir, std::string_view name) {
 }  // namespace
 
 int OpenDosPath(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT && path.size() > 1 && path.back() == '.') {
+  // The name as given, then without a final "." that ends a name without extension (DOS
+  // reads "LIST." as "LIST"); each exactly, then matching a file of any case, like every
+  // file look-up of the package ("maz.txt" opens MAZ.TXT).
+  std::vector<std::string> names = {path};
+  if (path.size() > 1 && path.back() == '.') {
     std::string_view base = std::string_view(path).substr(path.rfind('/') + 1);
-    if (base.find('.') == base.size() - 1 && base.size() > 1)
-      fd = ::open(path.substr(0, path.size() - 1).c_str(), O_RDONLY | O_CLOEXEC);
+    if (base.find('.') == base.size() - 1 && base.size() > 1) names.push_back(path.substr(0, path.size() - 1));
+  }
+  int fd = -1;
+  for (const std::string& name : names) {
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) break;
+  }
+  for (size_t k = 0; fd < 0 && errno == ENOENT && k < names.size(); ++k) {
+    if (const std::optional<std::string> found = platform::FindDosFile(names[k]))
+      fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+    else
+      errno = ENOENT;
   }
   struct stat sb;
   if (fd >= 0 && (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode))) {

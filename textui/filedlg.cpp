@@ -332,6 +332,10 @@ std::string EntryInfoLine(std::string_view name, bool directory, long long size,
       MZ("Lip"), MZ("Sie"), MZ("Wrz"), MZ("Paź"), MZ("Lis"), MZ("Gru")};
   std::string mon = UiText(kMonths[std::clamp(month, 1, 12) - 1]);
   std::string n(name), w(directoryWord);
+  // The line has 47 columns: a name up to 16 characters long pushes the rest right; a
+  // longer one is cut to 15 and marked with '~', so the date and time stay whole.
+  constexpr size_t kNameRoom = 16;
+  if (n.size() > kNameRoom) n = n.substr(0, kNameRoom - 1) + "~";
   char buf[512];
   if (directory)
     std::snprintf(buf, sizeof buf, " %-12s %-9s %2d %3s, %4d  %2d:%02d", n.c_str(), w.c_str(),

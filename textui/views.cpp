@@ -190,6 +190,10 @@ void ScrollBar::Draw(Canvas& c) {
   uint8_t pa = Attr(page_), ca = Attr(control_);
   bool v = Vertical();
   auto put = [&](int i, uint8_t ch, uint8_t a) { v ? c.Put(0, i, ch, a) : c.Put(i, 0, ch, a); };
+  if (n < 2) {  // no room for both arrows: only the track
+    if (n == 1) put(0, 0xB1, pa);
+    return;
+  }
   for (int i = 1; i < n - 1; ++i) put(i, 0xB1, pa);
   put(0, v ? 0x1E : 0x11, ca);
   put(n - 1, v ? 0x1F : 0x10, ca);
@@ -485,9 +489,13 @@ std::vector<TextLine> FormatText(std::string_view s, int width) {
       size_t skip = 0;
       if (take > static_cast<size_t>(width)) {
         size_t blank = para.substr(0, static_cast<size_t>(width) + 1).rfind(' ');
+        // A word longer than the line (a path) breaks after a '/', so its names stay whole.
+        size_t slash = para.substr(0, static_cast<size_t>(width)).rfind('/');
         if (blank != std::string_view::npos && blank > 0) {
           take = blank;
           skip = 1;
+        } else if (slash != std::string_view::npos && slash > 0) {
+          take = slash + 1;
         } else {
           take = static_cast<size_t>(width);
         }
@@ -752,7 +760,11 @@ class HistoryPopup : public Dialog {
  public:
   HistoryPopup(Rect r, const std::vector<std::string>& items) : Dialog(r, "", 0) {
     int w = r.Width(), h = r.Height();
-    auto* bar = Add<ScrollBar>(Rect{w - 1, 1, w, h - 1}, pal::DlgBarPage, pal::DlgBarControls);
+    // A scroll bar only when the entries do not all fit (a one-row bar would show no more
+    // than a stray arrow).
+    ScrollBar* bar = nullptr;
+    if (static_cast<int>(items.size()) > h - 2)
+      bar = Add<ScrollBar>(Rect{w - 1, 1, w, h - 1}, pal::DlgBarPage, pal::DlgBarControls);
     list = Add<ListBox>(Rect{1, 1, w - 1, h - 1}, 1, bar);
     list->SetItems(items);
     list->onChoose = [this](int) { End(cm::OK); };

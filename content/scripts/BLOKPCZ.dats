@@ -351,7 +351,7 @@ page 6
   MOVE_PEN 444, 386
   TEXT 31,5 MHz
   MOVE_PEN 24, 410
-  TEXT Na czerwono nośne, które tłumią pułapki. Oś w skali: 1 MHz = 40 punktów.
+  TEXT Na czerwono - nośne, które tłumią pułapki. Oś w skali: 1 MHz = 40 punktów.
   END_OF_PAGE
 
 page 7
@@ -360,8 +360,8 @@ page 7
   MOVE_PEN 24, 10
   TEXT ~Filtr OFP~ i wzmacniacz wstępny
   TEXT
-  TEXT W starszych odbiornikach charakterystykę p.cz. tworzyło kilkanaście
-  TEXT obwodów LC i pułapek (pułapka 31,5 MHz obniżała fonię do półki),
+  TEXT W starszych odbiornikach charakterystykę p.cz. tworzyło kilka obwodów
+  TEXT LC i pułapek (pułapka 31,5 MHz obniżała fonię do półki),
   TEXT strojonych rdzeniami według wobuloskopu.
   TEXT ~Filtr OFP~ (z akustyczną falą powierzchniową) ma ją zapisaną na stałe
   TEXT w elektrodach na płytce piezoelektrycznej. Przetwornik wejściowy
@@ -404,7 +404,7 @@ section 8
   TEXT Sygnał z anteny bywa słaby albo bardzo silny, a detektor potrzebuje
   TEXT stałego poziomu: inaczej zmieniałby się kontrast, a silny sygnał
   TEXT przesterowałby wzmacniacz. Zakres regulacji wzmacniacza p.cz. wynosi
-  TEXT typowo ok. 64 dB, czyli napięcie zmienia się ok. 1600 razy
+  TEXT typowo 64 dB, czyli napięcie może się zmieniać około 1600 razy
   TEXT (20 log 1600 ≈ 64 dB).
   TEXT ~ARW kluczowana~: przy modulacji negatywnej stały, największy poziom
   TEXT nośnej mają szczyty impulsów synchronizacji. ARW mierzy go zwykle tylko
@@ -607,11 +607,12 @@ page 11
   MOVE_PEN 30, 270
   TEXT U ARW głowicy
   MOVE_PEN 340, 276
-  TEXT PK4: napięcie stałe. Słaby
-  TEXT sygnał: stałe (pełne wzmocnienie
-  TEXT głowicy). Za progiem zmienia się
-  TEXT z siłą sygnału. PK2: nośna
-  TEXT 38 MHz z obwiednią (strona 9).
+  TEXT PK4: napięcie stałe ARW głowicy.
+  TEXT Przy słabym sygnale nie zmienia
+  TEXT się (pełne wzmocnienie głowicy),
+  TEXT za progiem zmienia się z siłą
+  TEXT sygnału. PK2: nośna 38 MHz
+  TEXT z obwiednią (strona 9).
   MOVE_PEN 236, 400
   TEXT sygnał z anteny
   END_OF_PAGE
@@ -658,7 +659,7 @@ page 13
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT Strojenie krok po kroku
+  TEXT Strojenie toru z obwodami LC krok po kroku
   TEXT
   TEXT  1. Odbiornik nagrzany. Heterodynę głowicy wyłączyć (lub odłączyć
   TEXT     głowicę), wobulator dołączyć do PK1, oscyloskop do PK3.
@@ -672,7 +673,7 @@ page 13
   TEXT  5. Na końcu obwód ARCz: przy nośnej dokładnie 38 MHz napięcie ARCz
   TEXT     ma wartość środkową (jak przy odłączonej ARCz).
   TEXT  6. Sprawdzić obraz kontrolny: ostre krawędzie bez smużenia,
-  TEXT     brak kratki, kolor przy pełnej podnośnej.
+  TEXT     brak kratki, kolory o pełnym nasyceniu.
   TEXT
   TEXT W odbiorniku z filtrem OFP kształtu krzywej się nie stroi: stroi się
   TEXT obwód 38 MHz detektora i obwód ARCz, a wobuloskop tylko sprawdza
@@ -787,7 +788,7 @@ section 15
   TEXT  5. Pułapki: 30 MHz (wizja n+1), 39,5 MHz (fonia n-1),
   TEXT     41 MHz (fonia R1 przy odbiorze R2).
   TEXT  6. Filtr OFP nie wymaga strojenia, ma duże straty.
-  TEXT  7. ARW: typowo ok. 64 dB; kluczowana impulsami linii;
+  TEXT  7. ARW: typowo 64 dB; kluczowana impulsami linii;
   TEXT     ARW głowicy opóźniona.
   TEXT  8. Strojenie wobuloskopem: ARW zablokowana, najpierw pułapki,
   TEXT     potem pasmo, na końcu ARCz.

@@ -1,7 +1,7 @@
 # BLOK WIZJI: the video detector and the video amplifier, in four sections:
-# style: strict
 # the detector, the amplifier and its output stage, the controls and protections,
 # measurements and faults.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
@@ -82,8 +82,8 @@ page 2
   MOVE_PEN 24, 10
   TEXT ~Detektor diodowy~ - detektor obwiedni
   TEXT Dioda przewodzi tylko w szczytach nośnej i ładuje kondensator C do ich
-  TEXT wartości; rezystor R rozładowuje go dość szybko, by napięcie na C szło
-  TEXT za obwiednią. Dławik L zatrzymuje resztki nośnej.
+  TEXT wartości; rezystor R rozładowuje go dość szybko, by napięcie na C
+  TEXT nadążało za obwiednią. Dławik L zatrzymuje resztki nośnej.
   TEXT Przy ~modulacji negatywnej~ najwyższe szczyty to impulsy synchronizacji.
   MOVE_PEN 0, 0
   PICTURE WIZDET.CGV
@@ -195,18 +195,19 @@ page 3
   MOVE_PEN 388, 133
   PLAIN_TEXT mnożnik
   MOVE_PEN 496, 120
-  PLAIN_TEXT TP1
+  PLAIN_TEXT PK1
   MOVE_PEN 496, 146
   PLAIN_TEXT wizja
   MOVE_PEN 24, 250
-  TEXT Na wyjściu detektora (punkt TP1) są:
+  TEXT Na wyjściu detektora (punkt PK1) są:
   TEXT   - sygnał wizji od składowej stałej do 6 MHz,
   TEXT   - ~fonia różnicowa~ 6,5 MHz, różnica nośnych 38 i 31,5 MHz,
-  TEXT   - w odbiorniku kolorowym podnośna 4,43 MHz,
+  TEXT   - w odbiorniku kolorowym podnośna koloru (PAL: 4,43 MHz),
   TEXT   - resztki nośnej 38 MHz i jej harmonicznej 76 MHz.
-  TEXT Dioda miesza też nośną fonii (31,5 MHz) z chrominancją (33,57 MHz):
+  TEXT Dioda miesza też nośną fonii (31,5 MHz) z podnośną PAL (33,57 MHz):
   TEXT powstaje 33,57 - 31,5 = 2,07 MHz, drobna siatka na barwnych polach.
-  TEXT Detektor synchroniczny, mnożąc tylko przez nośną wizji, tego nie robi.
+  TEXT Detektor synchroniczny mnoży sygnał tylko przez nośną wizji, więc
+  TEXT takich produktów daje znacznie mniej.
   END_OF_PAGE
 
 section 4
@@ -217,12 +218,13 @@ section 4
   TEXT Linia trwa 64 µs. ~Impuls linii~ (4,7 µs) leży poniżej czerni;
   TEXT na tylnym progu (5,8 µs) nadajnik trzyma poziom czerni - to odniesienie
   TEXT dla klamrowania. Treść obrazu trwa 52 µs, całe wygaszanie linii 12 µs.
-  TEXT W normie sygnał ma 1 V międzyszczytowo na obciążeniu 75 omów:
+  TEXT W normie sygnał ma 1 V międzyszczytowo na obciążeniu 75 Ω:
   TEXT 0,3 V synchronizacja i 0,7 V treść obrazu, od czerni do bieli.
   TEXT
-  TEXT Tak wygląda sygnał w punkcie TP1 wzmacniacza: synchronizacja w dół,
-  TEXT biel w górę. Na katodzie kineskopu będzie odwrócony. W odbiorniku
-  TEXT kolorowym na tylnym progu leży jeszcze błysk podnośnej (~burst~).
+  TEXT Tak wygląda sygnał w punkcie PK1 wzmacniacza: synchronizacja w dół,
+  TEXT biel w górę. Na katodzie kineskopu będzie odwrócony. W sygnale PAL
+  TEXT na tylnym progu leży jeszcze ~burst~ - 10 okresów podnośnej; SECAM
+  TEXT nadaje tam zamiast niego same podnośne koloru.
   TEXT
   TEXT Prawy przycisk na części linii - jej opis.
   MOVE_PEN 0, 0
@@ -307,6 +309,7 @@ page 6
   TEXT 6 MHz, stała czasowa RC nie może przekroczyć 1 / (2π · 6 MHz) ≈ 26,5 ns.
   TEXT Cewka korekcyjna, szeregowo z R, podnosi wzmocnienie tam, gdzie
   TEXT pojemność je obniża (czerwona krzywa). Za silna korekcja - jasne obwódki.
+  TEXT Przykład: C = 10 pF pozwala na R ≤ 26,5 ns / 10 pF = 2,65 kΩ.
   # gain against frequency, 0..6 MHz over x 60..600 (90 px a MHz); not to scale in height
   SET_COLOURS 0, 4
   LINE 60, 380, 600, 380
@@ -346,14 +349,14 @@ page 6
   PLAIN_TEXT 5
   MOVE_PEN 570, 388
   PLAIN_TEXT 6 MHz
-  MOVE_PEN 68, 150
+  MOVE_PEN 68, 154
   PLAIN_TEXT K
   MOVE_PEN 300, 262
   PLAIN_TEXT bez korekcji
   MOVE_PEN 240, 160
   PLAIN_TEXT z cewką korekcyjną
   MOVE_PEN 80, 406
-  PLAIN_TEXT wzmocnienie w skali względnej (nie w skali)
+  PLAIN_TEXT wzmocnienie względne (wysokość nie w skali)
   END_OF_PAGE
 
 page 7
@@ -363,7 +366,7 @@ page 7
   TEXT ~Stopień końcowy wizji~ - typowy układ odbiornika z lat 90.
   TEXT Tranzystor wysokonapięciowy pracuje w układzie wspólnego emitera.
   TEXT Zasilanie +U (ponad 100 V) daje zasilacz albo uzwojenie transformatora
-  TEXT linii. Punkty kontrolne: TP1 wejście, TP2 baza, TP3 katoda.
+  TEXT linii. Punkty kontrolne: PK1 wejście, PK2 baza, PK3 katoda.
   MOVE_PEN 0, 0
   PICTURE WIZSTOP.CGV
   SET_VARIABLE 1=8
@@ -375,11 +378,11 @@ page 7
   MOVE_PEN 250, 82
   PLAIN_TEXT +U
   MOVE_PEN 12, 226
-  PLAIN_TEXT TP1
+  PLAIN_TEXT PK1
   MOVE_PEN 174, 220
-  PLAIN_TEXT TP2
+  PLAIN_TEXT PK2
   MOVE_PEN 318, 170
-  PLAIN_TEXT TP3
+  PLAIN_TEXT PK3
   MOVE_PEN 84, 292
   PLAIN_TEXT 6,5 MHz
   MOVE_PEN 96, 206
@@ -401,7 +404,7 @@ page 7
   MOVE_PEN 440, 350
   PLAIN_TEXT nie w skali
   MOVE_PEN 24, 368
-  TEXT Prawy przycisk na elemencie - opis. Lewy przycisk na TP1, TP2 lub TP3
+  TEXT Prawy przycisk na elemencie - opis. Lewy przycisk na PK1, PK2 lub PK3
   TEXT pokazuje oscylogramy, na kontraście lub jasności - ich omówienie,
   TEXT na cewce korekcyjnej - stronę o paśmie wzmacniacza.
   END_OF_PAGE
@@ -410,7 +413,7 @@ page 8
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~Oscylogramy~ w punktach pomiarowych (dwie linie, 128 µs)
+  TEXT ~Oscylogramy~ w punktach kontrolnych (dwie linie, 128 µs)
   TEXT Oscyloskop synchronizowany częstotliwością linii. Treść obrazu: równe
   TEXT przejście od bieli do czerni w każdej linii.
   # three traces, 3.5 px a microsecond: sync 16 px, back porch 20 px, picture 182 px, front porch 6 px
@@ -420,7 +423,7 @@ page 8
   LINE 374, 68, 374, 76
   MOVE_PEN 244, 56
   PLAIN_TEXT 64 µs
-  # TP1: black at y 130, sync at 150, white at 80, with the 6.5 MHz ripple on the picture
+  # PK1: black at y 130, sync at 150, white at 80, with the 6.5 MHz ripple on the picture
   SET_COLOURS 1, 0
   CALC_A 150
   REPEAT 2
@@ -441,7 +444,7 @@ page 8
     LINE 412+%B*4, %C+3, 414+%B*4, %C-3
     CALC_B %B+1
   END_REPEAT
-  # TP2: the same without the ripple, black at y 230
+  # PK2: the same without the ripple, black at y 230
   CALC_A 150
   REPEAT 2
     LINE %A, 230, %A, 250
@@ -453,7 +456,7 @@ page 8
     LINE %A+218, 230, %A+224, 230
     CALC_A %A+224
   END_REPEAT
-  # TP3: the cathode, inverted and large: black at y 300, sync up at 280, white down at 360
+  # PK3: the cathode, inverted and large: black at y 300, sync up at 280, white down at 360
   SET_COLOURS 4, 0
   CALC_A 150
   REPEAT 2
@@ -468,20 +471,20 @@ page 8
   END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 24, 86
-  TEXT TP1 wejście
+  TEXT PK1 wejście
   TEXT typowo 1 V
   TEXT z fonią 6,5 MHz
   MOVE_PEN 24, 186
-  TEXT TP2 baza
+  TEXT PK2 baza
   TEXT bez 6,5 MHz
   MOVE_PEN 24, 286
-  TEXT TP3 katoda
+  TEXT PK3 katoda
   TEXT około 100 V
   TEXT odwrócony
   MOVE_PEN 24, 378
-  TEXT Wielkość przebiegu w TP3 zmienia kontrast, jego położenie - jasność.
-  TEXT Drobna fala 6,5 MHz w TP1 znika za pułapką (TP2): pułapka jest dobrze
-  TEXT dostrojona, gdy w TP2 i TP3 nie ma po niej śladu. (Nie w skali.)
+  TEXT Kontrast zmienia wielkość przebiegu w PK3, jasność - jego położenie.
+  TEXT Drobna fala 6,5 MHz w PK1 znika za pułapką (PK2): pułapka jest dobrze
+  TEXT dostrojona, gdy w PK2 i PK3 nie ma po niej śladu. (Nie w skali.)
   END_OF_PAGE
 
 section 9
@@ -539,7 +542,7 @@ page 10
   TEXT Kondensator sprzęgający Cs przenosi tylko zmiany sygnału: średnie
   TEXT napięcie za nim jest stałe, więc czerń wędruje z treścią obrazu. Układ
   TEXT klamrujący w każdym tylnym progu linii łączy na chwilę punkt X
-  TEXT z napięciem odniesienia; Cs ładuje się tak, że czerń leży zawsze tam.
+  TEXT z napięciem odniesienia; Cs ładuje się tak, że czerń leży zawsze na nim.
   MOVE_PEN 0, 0
   PICTURE WIZKLAMR.CGV
   MOVE_PEN 84, 118
@@ -681,8 +684,8 @@ page 11
   TEXT ~wysokie napięcie~ spada, a obraz puchnie i traci ostrość; cierpi też
   TEXT luminofor. Ogranicznik pozwala na jasny obraz, ale nie na przeciążenie.
   TEXT Przykład: scena dwa razy jaśniejsza to dwa razy większy prąd i dwa razy
-  TEXT większy spadek na R - dopóki nie zadziała próg, dalej prąd już nie rośnie.
-  TEXT Prawy przycisk na elemencie schematu - jego opis.
+  TEXT większy spadek na R - dopóki nie zadziała próg; dalej prąd rośnie już
+  TEXT tylko nieznacznie. Prawy przycisk na elemencie schematu - jego opis.
   END_OF_PAGE
 
 page 12
@@ -734,15 +737,15 @@ section 13
   TEXT ~Pomiary i strojenie~ bloku wizji
   TEXT Potrzebne: oscyloskop z sondą dzielącą, woltomierz i sygnał z obrazem
   TEXT kontrolnym. Uwaga: w wielu odbiornikach masa jest połączona z siecią -
-  TEXT oscyloskop tylko przez transformator separujący.
+  TEXT odbiornik zasilać wtedy tylko przez transformator separujący.
   TEXT
   TEXT 1. Napięcia stałe: +U przed rezystorem obciążenia, napięcie kolektora
   TEXT    T; kolektor równy +U - tranzystor nie przewodzi, bliski 0 V - zwarty.
-  TEXT 2. TP1: sygnał wizji typowo około 1 V, synchronizacja w dół. Brak
+  TEXT 2. PK1: sygnał wizji typowo około 1 V, synchronizacja w dół. Brak
   TEXT    sygnału - detektor lub p.cz.
-  TEXT 3. Pułapka 6,5 MHz: oscyloskop na TP2, rdzeń cewki pułapki stroić do
+  TEXT 3. Pułapka 6,5 MHz: oscyloskop na PK2, rdzeń cewki pułapki stroić do
   TEXT    zaniku fali 6,5 MHz; na ekranie znika ruchoma kratka.
-  TEXT 4. TP3: około 100 V przy pełnym kontraście, synchronizacja w górę.
+  TEXT 4. PK3: około 100 V przy pełnym kontraście, synchronizacja w górę.
   TEXT    Czerń stoi w miejscu przy zmianie sceny - klamrowanie działa.
   TEXT 5. Jasność: na skali szarości obrazu kontrolnego czerń ma być tuż
   TEXT    zgaszona, a najciemniejszy szary stopień jeszcze widoczny.
@@ -800,7 +803,7 @@ page 14
   TEXT wzmacniacz wstępny,
   TEXT sprzężenie
   MOVE_PEN 440, 120
-  TEXT oscylogram TP1, TP2
+  TEXT oscylogram PK1, PK2
   MOVE_PEN 24, 152
   TEXT raster bez obrazu i bez
   TEXT śniegu, brak dźwięku
@@ -808,7 +811,7 @@ page 14
   TEXT detektor wizji
   TEXT (lub p.cz.)
   MOVE_PEN 440, 152
-  TEXT TP1, obwód LC 38 MHz,
+  TEXT PK1, obwód LC 38 MHz,
   TEXT sygnał p.cz.
   MOVE_PEN 24, 184
   TEXT ruchoma kratka w rytm
@@ -817,7 +820,7 @@ page 14
   TEXT pułapka 6,5 MHz
   TEXT rozstrojona
   MOVE_PEN 440, 184
-  TEXT fala 6,5 MHz w TP2,
+  TEXT fala 6,5 MHz w PK2,
   TEXT rdzeń pułapki
   MOVE_PEN 24, 216
   TEXT rozmyte kontury albo
@@ -835,7 +838,7 @@ page 14
   TEXT klamrowanie
   MOVE_PEN 440, 248
   TEXT impuls kluczujący,
-  TEXT czerń w TP3
+  TEXT czerń w PK3
   MOVE_PEN 24, 280
   TEXT jasny obraz puchnie,
   TEXT traci ostrość
@@ -854,9 +857,9 @@ page 14
   TEXT impulsy wygaszające
   TEXT na stopniu wizji
   MOVE_PEN 24, 352
-  TEXT Uwaga: ciemny ekran przy dobrym dźwięku daje też brak wysokiego
-  TEXT napięcia (stopień odchylania poziomego). Jeśli kolektor T ma +U, a WN
-  TEXT jest - winny jest blok wizji.
+  TEXT Uwaga: ciemny ekran przy dobrym dźwięku bywa też skutkiem braku
+  TEXT wysokiego napięcia (stopień odchylania poziomego). Jeśli kolektor T
+  TEXT ma +U, a WN jest, winny jest blok wizji.
   END_OF_PAGE
 
 page 15

@@ -16,7 +16,7 @@
 #include "tvtutor/engine/script_format.h"
 #include "tvtutor/engine/state.h"
 #include "tvtutor/help/help.h"
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 #include "tvtutor/toolkit/bitmap_font.h"
 #include "tvtutor/toolkit/events.h"
 #include "tvtutor/toolkit/picture.h"

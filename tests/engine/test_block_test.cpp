@@ -14,7 +14,7 @@
 #include "tvtutor/engine/test_menu.h"
 #include "tvtutor/engine/topics.h"
 #include "tvtutor/engine/loader.h"
-#include "tvtutor/shell/random.h"
+#include "tvtutor/toolkit/random.h"
 
 namespace {
 

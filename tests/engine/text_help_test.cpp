@@ -237,7 +237,7 @@ TEST_F(HelpWindowTest, ClosesOnlyByItsKeysAndButton) {
     Help().Links.offsetCount = 1;
     Help().Links.links[1].pageOffset = Help().Index.entries[0].pageOffset;
     const auto before = Screen();
-    tvt::ShowHelpPage(1);
+    tvt::ShowHelpPage(1, tvt::Engine().EmphasisColour);
     EXPECT_EQ(Screen(), before);
     EXPECT_EQ(tvt::Widgets().ButtonCount, 3);
     EXPECT_TRUE(platform::KeyPressed() == false);
@@ -250,7 +250,7 @@ TEST_F(HelpWindowTest, MissingFileGivesItsMessage) {
   Fill(0, 0, 639, 479, 7);
   const auto before = Screen();
   Help().Links.offsetCount = 1;
-  tvt::ShowHelpPage(1);
+  tvt::ShowHelpPage(1, tvt::Engine().EmphasisColour);
   EXPECT_EQ(Screen(), before);  // the box saved what it covered
 }
 
@@ -260,7 +260,7 @@ TEST_F(HelpWindowTest, PageOffsetBeyondTheFileOpensAnEmptyWindow) {
   tvt::LoadHelpIndex();
   Help().Links.offsetCount = 1;
   Help().Links.links[1].pageOffset = 1 << 30;
-  tvt::ShowHelpPage(1);
+  tvt::ShowHelpPage(1, tvt::Engine().EmphasisColour);
   SUCCEED();
 }
 

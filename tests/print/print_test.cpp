@@ -17,7 +17,7 @@
 #include "platform/settings.h"
 #include "tvtutor/print/hardcopy.h"
 #include "tvtutor/print/printer_port.h"
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 #include "tvtutor/toolkit/events.h"
 
 namespace {

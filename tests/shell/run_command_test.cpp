@@ -1,6 +1,6 @@
 // RunCommand: the interpreter's line, what the shell receives, the child's PATH, the wait
 // and the last run error.
-#include "tvtutor/shell/run_command.h"
+#include "tvtutor/toolkit/run_command.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

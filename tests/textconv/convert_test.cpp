@@ -260,6 +260,13 @@ TEST(StatisticsText, FourCentredLinesOfEqualLength) {
             "\r\x03" "Liczba linii wczytanych : 13000"
             "\r\x03" "Minimalny rozmiar lini  : 0    "
             "\r\x03" "Maksymalny rozmiar lini : 255  ");
+  // Past five digits every line is padded to the widest number.
+  LineStatistics big{1234567, 3, 255};
+  EXPECT_EQ(StatisticsText(big, 13000),
+            "\r\x03" "Liczba linii w pliku    : 1234567"
+            "\r\x03" "Liczba linii wczytanych : 13000  "
+            "\r\x03" "Minimalny rozmiar lini  : 3      "
+            "\r\x03" "Maksymalny rozmiar lini : 255    ");
 }
 
 TEST_F(ConvertTest, StatisticsWithoutAFile) {

@@ -228,5 +228,21 @@ TEST_F(TextFileTest, FindNameNoCase) {
   EXPECT_EQ(FindNameNoCase(dir_ + "/none", "RASTROW.DCF"), std::nullopt);
 }
 
+// A typed name opens a file of any case; a name that matches nothing still fails with
+// ENOENT (the "Brak pliku" message).
+TEST_F(TextFileTest, OpenDosPathIgnoresCase) {
+  Write("MAZ.TXT", "abc");
+  Write("LISTA", "abc");
+  for (const char* name : {"MAZ.TXT", "maz.txt", "Maz.Txt", "LISTA.", "lista."}) {
+    SCOPED_TRACE(name);
+    const int fd = OpenDosPath(dir_ + "/" + name);
+    EXPECT_GE(fd, 0);
+    if (fd >= 0) ::close(fd);
+  }
+  errno = 0;
+  EXPECT_LT(OpenDosPath(dir_ + "/maz.tx"), 0);
+  EXPECT_EQ(errno, ENOENT);
+}
+
 }  // namespace
 }  // namespace textconv

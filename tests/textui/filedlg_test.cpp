@@ -33,6 +33,14 @@ TEST(FileNames, InformationLineOfFilesAndDirectories) {
             std::string(" TEKST.TXT    6018       5 ") + std::string(MZ("Paź")) + ", 1994   9:07");
   EXPECT_EQ(EntryInfoLine("DOKUMENTY", true, 0, 31, 12, 2026, 23, 59, "Katalog"),
             " DOKUMENTY    Katalog   31 Gru, 2026  23:59");
+  // Longer names: up to 16 characters push the rest right, beyond that they are cut; the
+  // line never passes the 47 columns of the information pane.
+  EXPECT_EQ(EntryInfoLine("SPRAWOZDANIE.TXT", false, 123456789, 1, 1, 2000, 0, 0, "Katalog"),
+            " SPRAWOZDANIE.TXT 123456789  1 Sty, 2000   0:00");
+  const std::string cut = EntryInfoLine("sprawozdanie-roczne-1994.txt", false, 6018, 5, 10, 1994, 9, 7, "Katalog");
+  EXPECT_EQ(cut.substr(0, 18), " sprawozdanie-ro~ ");
+  EXPECT_LE(cut.size(), 47u);
+  EXPECT_EQ(cut.substr(cut.size() - 5), " 9:07");
 }
 
 // A scratch tree: root/{a.txt, b.dat, sub/, sub/inner/}; the current directory is root.

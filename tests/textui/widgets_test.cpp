@@ -26,6 +26,9 @@ TEST(FormatText, BreaksCentresAndWraps) {
       {"ala ma kota i psa", 10, {{"ala ma", false}, {"kota i psa", false}}},
       {"abcdefghijkl", 5, {{"abcde", false}, {"fghij", false}, {"kl", false}}},
       {"a  b", 10, {{"a  b", false}}},                            // inner blanks kept
+      // A long path breaks after a '/', never inside a name.
+      {"\x03" "Plik: /HOME/UCZEN/DOKUMENTY/TEKST.LAT", 16,
+       {{"Plik:", true}, {"/HOME/UCZEN/", true}, {"DOKUMENTY/", true}, {"TEKST.LAT", true}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -232,6 +235,28 @@ TEST_F(UiTest, HistoryOffersEarlierEntries) {
   fake.Key(key::Esc);
   app.Exec(d);
   EXPECT_EQ(in->text, "drugi");
+}
+
+// A list of one entry fits its popup: no scroll bar, no stray arrow beside the entry.
+TEST_F(UiTest, HistoryOfOneEntryHasNoStrayArrow) {
+  Bare app;
+  HistoryAdd(8, "jedyny");
+  Dialog d(Rect{0, 0, 40, 8}, "t");
+  auto* in = d.Add<InputLine>(Rect{2, 2, 20, 3}, 20);
+  d.Add<History>(Rect{20, 2, 23, 3}, in, 8);
+  fake.Key(key::Down);  // opens the list
+  fake.Key(key::Esc);   // closes it
+  fake.Key(key::Esc);
+  app.Exec(d);
+  bool shown = false;
+  for (const Grid& g : fake.frames) {
+    const std::string text = GridText(g, TheBackend().charset());
+    if (text.find("jedyny") == std::string::npos) continue;
+    shown = true;
+    EXPECT_EQ(text.find("►"), std::string::npos) << text;
+    EXPECT_EQ(text.find("◄"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "tests/toolkit/fixture.h"
+#include "tvtutor/engine/page_tools.h"
 #include "tvtutor/toolkit/icons.h"
 
 namespace {

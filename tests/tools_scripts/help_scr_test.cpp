@@ -48,7 +48,7 @@ TEST(HelpTool, ProgramReadsWhatTheToolWrites) {
   // Text bytes are stored masked, length bytes plain.
   const size_t first = size_t(index.HelpPageBase);
   EXPECT_EQ(file[first], 16);
-  EXPECT_EQ(file[first + 1], uint8_t('~' ^ engine::HelpTextMask));
+  EXPECT_EQ(file[first + 1], uint8_t('~' ^ help::HelpTextMask));
 }
 
 TEST(HelpTool, DecompileGivesTheSameBytes) {

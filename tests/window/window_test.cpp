@@ -37,3 +37,13 @@ TEST(RealWindow, TvtutorShowsWhatTheHeadlessRunShows) {
   }
   EXPECT_LE(soundLines, 1);
 }
+
+// A companion program's window closes: the keyboard comes back to TVTUTOR's window, with
+// no window manager to hand it over.
+TEST(RealWindow, FocusComesBackAfterACompanion) {
+  std::string cmd = "sh '" WINDOW_DIR "/focus.sh' '" TVT_PACKAGE_DIR "' '" TVT_TEST_CONTENT_DIR "'";
+  int st = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(st));
+  if (WEXITSTATUS(st) == 77) GTEST_SKIP() << "no virtual X display here (Xvfb, xdotool)";
+  EXPECT_EQ(WEXITSTATUS(st), 0);
+}

@@ -81,6 +81,7 @@ struct ScriptLinter {
   std::vector<Page> pages;
   std::map<unsigned, size_t> labels;  // page -> label line index
   std::set<size_t> reported;          // line indexes with a simulated-run error already
+  std::map<unsigned, std::pair<unsigned, size_t>> jumps;  // page -> its GOTO_PAGE target, line
 
   int At(size_t i) const { return i < script.sourceLines.size() ? script.sourceLines[i] : 0; }
   void Error(size_t i, const std::string& m) { diag.Error(At(i), m); }
@@ -480,9 +481,12 @@ struct ScriptLinter {
           s.regs[r] = s.regKnown[r] ? engine::EvalReal(u, s.regs) : 0;
           break;
         }
-        case 24:  // GOTO_PAGE
-          NamesPage(i, s.Integer(arg), "GOTO_PAGE");
+        case 24: {  // GOTO_PAGE: the page ends here and the next one runs at once
+          const Known target = s.Integer(arg);
+          NamesPage(i, target, "GOTO_PAGE");
+          if (target && *target > 0) jumps[p.number] = {unsigned(*target), i};
           return;
+        }
         case 28:  // LOAD_REGISTERS
           s.regKnown[0] = s.regKnown[1] = false;
           s.regKnown[2] = s.penX.has_value();
@@ -506,6 +510,31 @@ struct ScriptLinter {
     }
   }
 
+  // Pages that jump on without waiting, around in a circle: the program would run them
+  // for ever (the reader can only leave with Esc).
+  void JumpCycles() {
+    std::set<unsigned> done;
+    for (const auto& [start, first] : jumps) {
+      if (done.count(start)) continue;
+      std::vector<unsigned> path;
+      unsigned p = start;
+      while (jumps.count(p) && !done.count(p) &&
+             std::find(path.begin(), path.end(), p) == path.end()) {
+        path.push_back(p);
+        p = jumps[p].first;
+      }
+      const auto loop = std::find(path.begin(), path.end(), p);
+      if (loop != path.end()) {
+        std::string ring;
+        for (auto it = loop; it != path.end(); ++it) ring += std::to_string(*it) + " -> ";
+        ring += std::to_string(p);
+        Error(jumps[*loop].second, "GOTO_PAGE in a circle without a page that waits for the "
+                                   "reader: " + ring);
+      }
+      done.insert(path.begin(), path.end());
+    }
+  }
+
   void Lint() {
     Structure();
     Sections();
@@ -514,6 +543,7 @@ struct ScriptLinter {
       PageLines(p);
       Run(p);
     }
+    JumpCycles();
   }
 };
 
@@ -547,7 +577,49 @@ void LintScript(const ScriptFile& script, engine::ScriptKind kind, const LintCon
                    });
 }
 
+namespace {
+// The content folder a path lies in: the nearest folder upwards that holds TERMS.md.
+std::filesystem::path ContentRoot(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path root = fs::absolute(path, ec);
+  if (!fs::is_directory(root, ec)) root = root.parent_path();
+  while (!root.empty() && !fs::exists(root / "TERMS.md", ec) && root != root.parent_path())
+    root = root.parent_path();
+  return fs::exists(root / "TERMS.md", ec) ? root : fs::path();
+}
+
+LintReport LintFolder(const std::string& path, const std::string& have);
+}  // namespace
+
+// One file of a content folder is linted with the whole folder around it (its pictures,
+// the help, the other scripts' names), and only its own findings are kept.
 LintReport LintSources(const std::string& path, const std::string& have) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path root = ContentRoot(path);
+  if (fs::is_directory(path, ec) || root.empty()) return LintFolder(path, have);
+  const LintReport all = LintFolder(root.string(), have);
+  const fs::path self = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  LintReport mine;
+  auto keep = [&](const std::vector<std::string>& from, std::vector<std::string>& to) {
+    for (const std::string& m : from) {
+      const size_t colon = m.find(':');
+      if (fs::weakly_canonical(fs::path(m.substr(0, colon)), ec) != self) continue;
+      to.push_back(path + m.substr(colon));
+    }
+  };
+  keep(all.errors, mine.errors);
+  keep(all.warnings, mine.warnings);
+  for (const std::string& m : mine.errors)
+    if (m.back() == ']') ++mine.styleCounts[m.substr(m.rfind('[') + 1, m.size() - m.rfind('[') - 2)][0];
+  for (const std::string& m : mine.warnings)
+    if (m.back() == ']') ++mine.styleCounts[m.substr(m.rfind('[') + 1, m.size() - m.rfind('[') - 2)][1];
+  return mine;
+}
+
+namespace {
+LintReport LintFolder(const std::string& path, const std::string& have) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   std::error_code ec;
@@ -624,11 +696,7 @@ LintReport LintSources(const std::string& path, const std::string& have) {
 
   LintReport report;
   report.errors = std::move(messages);
-  fs::path root = fs::absolute(path, ec);
-  if (!fs::is_directory(root, ec)) root = root.parent_path();
-  while (!root.empty() && !fs::exists(root / "TERMS.md", ec) && root != root.parent_path())
-    root = root.parent_path();
-  if (!fs::exists(root / "TERMS.md", ec)) root.clear();
+  const fs::path root = ContentRoot(path);
   for (const StyleFinding& f : CheckCourseStyle(files, root)) {
     std::string m = f.file + (f.line > 0 ? ":" + std::to_string(f.line) : std::string()) + ": " +
                     (f.error ? "" : "warning: ") + f.message + " [" + f.rule + "]";
@@ -637,6 +705,7 @@ LintReport LintSources(const std::string& path, const std::string& have) {
   }
   return report;
 }
+}  // namespace
 
 std::vector<std::string> LintTree(const std::string& path, const std::string& have) {
   return LintSources(path, have).errors;

@@ -1,3 +1,4 @@
+#include "tvtutor/engine/page_tools.h"
 #include "tvtutor/engine/learning_menu.h"
 
 #include "platform/files.h"
@@ -7,7 +8,7 @@
 #include "tvtutor/engine/lesson.h"
 #include "tvtutor/engine/state.h"
 #include "tvtutor/engine/topics.h"
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 #include "tvtutor/toolkit/events.h"
 #include "tvtutor/toolkit/picture.h"
 #include "tvtutor/toolkit/savers.h"

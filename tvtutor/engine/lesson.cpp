@@ -15,7 +15,7 @@
 #include "tvtutor/engine/state.h"
 #include "tvtutor/help/help.h"
 #include "tvtutor/print/hardcopy.h"
-#include "tvtutor/shell/run_command.h"
+#include "tvtutor/toolkit/run_command.h"
 #include "tvtutor/toolkit/events.h"
 #include "tvtutor/toolkit/fast.h"
 #include "tvtutor/toolkit/icons.h"
@@ -446,8 +446,20 @@ uint16_t RunPage(uint16_t p) {
   e.CurrentLine = p >= 1 && p <= engine::MaxPage ? e.Script.PageTable[p] : 0;
   if (e.CurrentLine == 0) return 0;
 
-  if (const int next = ExecutePageLines(ExecuteCommand); next >= 0)
+  if (const int next = ExecutePageLines(ExecuteCommand); next >= 0) {
+    // Pages that jump on without waiting may jump in a circle: from the second such page
+    // in a row the keyboard is read between them, and Esc leaves the lesson (polling also
+    // lets a closed window end the program).
+    if (++e.AutomaticJumps > 1) {
+      while (platform::KeyPressed())
+        if (platform::ReadKey() == key::Esc) {
+          e.AutomaticJumps = 0;
+          return 0;
+        }
+    }
     return static_cast<uint16_t>(next);
+  }
+  e.AutomaticJumps = 0;
 
   for (;;) {
     const LessonInput in = ReadLessonInput();
@@ -456,7 +468,7 @@ uint16_t RunPage(uint16_t p) {
                        in.action == kNextArea || in.action == kNextPage ||
                        in.action == kPreviousSection || in.action == kSlider;
     if (!moves && in.link == 0 && in.area == 0) continue;
-    if (in.link) ShowHelpPage(in.link);
+    if (in.link) ShowHelpPage(in.link, Engine().EmphasisColour);
     if (in.area) {
       if (in.button == 0) {
         if (in.area <= kScriptVariables && e.ScriptVariables[in.area] > 0)

@@ -9,7 +9,7 @@
 #include "tvtutor/engine/lesson.h"
 #include "tvtutor/engine/state.h"
 #include "tvtutor/engine/topics.h"
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 #include "tvtutor/toolkit/picture.h"
 #include "tvtutor/toolkit/widgets.h"
 

@@ -158,4 +158,9 @@ void BlankDisplayFor(uint16_t s) {
   platform::SetDisplay(false);
 }
 
+bool DrawPicture(std::string_view fileName) {
+  const EngineState& e = Engine();
+  return DrawPictureAt(fileName, e.PenX, e.PenY, e.InkColour);
+}
+
 }  // namespace tvt

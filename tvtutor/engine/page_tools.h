@@ -3,6 +3,7 @@
 // slider at the right edge) and the timed blanking of the display.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace tvt {
 
@@ -21,5 +22,8 @@ uint16_t SectionSlider(uint16_t p);
 // Darkens the display for s seconds (18 ticks a second) and returns at once; a second
 // call while dark restarts the count with the new limit.
 void BlankDisplayFor(uint16_t s);
+// A picture (NAME.CGV) at the page's pen in its ink colour, with its hot areas; false when
+// it could not be drawn (DrawPictureAt).
+bool DrawPicture(std::string_view fileName);
 
 }  // namespace tvt

@@ -33,10 +33,9 @@ namespace engine {
 inline constexpr std::string_view LaunchWord = TVT_LAUNCH_WORD;
 static_assert(LaunchWord.size() == 10, "the launch word has 10 characters");
 
-// Scrambling of the script line stream, and the mask of the help file's text bytes.
+// Scrambling of the script line stream.
 inline constexpr uint8_t ScrambleMask = 0xA7;
 inline constexpr unsigned ScrambleModulus = 11;
-inline constexpr uint8_t HelpTextMask = 0x3C;
 
 inline constexpr std::string_view ScriptSignature =
     "EDUCATION INTERPRETER FILE  (C) 1994 Brightvale  ";

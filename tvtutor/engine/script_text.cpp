@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "tvtutor/engine/state.h"
 #include "tvtutor/help/help.h"
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 #include "tvtutor/toolkit/bitmap_font.h"
 #include "tvtutor/toolkit/events.h"
 #include "tvtutor/toolkit/text.h"

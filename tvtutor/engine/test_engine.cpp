@@ -18,7 +18,7 @@
 #include "tvtutor/engine/state.h"
 #include "tvtutor/engine/statistics.h"
 #include "tvtutor/help/help.h"
-#include "tvtutor/shell/random.h"
+#include "tvtutor/toolkit/random.h"
 #include "tvtutor/toolkit/events.h"
 #include "tvtutor/toolkit/fast.h"
 #include "tvtutor/toolkit/memory.h"

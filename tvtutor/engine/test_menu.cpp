@@ -1,3 +1,4 @@
+#include "tvtutor/engine/page_tools.h"
 #include "tvtutor/engine/test_menu.h"
 
 #include <string>

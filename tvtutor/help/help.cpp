@@ -8,7 +8,6 @@
 #include "platform/keys.h"
 #include "platform/mazovia.h"
 #include "platform/platform.h"
-#include "tvtutor/engine/state.h"
 #include "tvtutor/toolkit/events.h"
 #include "tvtutor/toolkit/memory.h"
 #include "tvtutor/toolkit/savers.h"
@@ -57,7 +56,7 @@ void MarkHelpLinks(std::string& line) {
   }
 }
 
-void ShowHelpPage(uint8_t n) {
+void ShowHelpPage(uint8_t n, int16_t emphasisColour) {
   const KeepTextState program(true);
   std::vector<uint8_t> file;
   if (!platform::ReadDosFile(kHelpFile, file)) {
@@ -90,7 +89,7 @@ void ShowHelpPage(uint8_t n) {
   const uint8_t close = Widgets().ButtonCount;
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  const int16_t emphasis = Engine().EmphasisColour;
+  const int16_t emphasis = emphasisColour;
   for (size_t k = 0; k < page.lines.size(); ++k) {
     int colour = 0;
     gfx::MoveTo(140, 150 + 20 * static_cast<int>(k));

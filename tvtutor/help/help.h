@@ -53,6 +53,6 @@ void MarkHelpLinks(std::string& line);
 
 // The help window of link n of HelpLinkTable; waits until it is closed and leaves the
 // screen as it found it.
-void ShowHelpPage(uint8_t n);
+void ShowHelpPage(uint8_t n, int16_t emphasisColour);
 
 }  // namespace tvt

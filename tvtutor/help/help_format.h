@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "tvtutor/engine/script_format.h"
 
 namespace help {
 
-using engine::HelpTextMask;
+// The mask of the help file's text bytes, shared with the tool that writes the file.
+inline constexpr uint8_t HelpTextMask = 0x3C;
 
 inline constexpr std::string_view HelpSignature = "HYPERTEXT FILE  (C) 1994 Brightvale  ";
 static_assert(HelpSignature.size() == 37);

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "tvtutor/shell/random.h"
+#include "tvtutor/toolkit/random.h"
 #include "tvtutor/toolkit/bitmap_font.h"
 
 namespace tvt {

@@ -10,7 +10,7 @@
 #include "platform/png.h"
 #include "platform/settings.h"
 #include "tvtutor/print/printer_port.h"
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 #include "tvtutor/toolkit/events.h"
 
 namespace tvt {

@@ -6,7 +6,7 @@
 #pragma once
 #include <string_view>
 
-#include "tvtutor/shell/run_command.h"
+#include "tvtutor/toolkit/run_command.h"
 #include "tvtutor/toolkit/sound.h"
 #include "tvtutor/toolkit/widgets.h"
 

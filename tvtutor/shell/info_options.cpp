@@ -7,7 +7,7 @@
 #include "platform/mazovia.h"
 #include "platform/platform.h"
 #include "tvtutor/print/printer_names.h"
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 #include "tvtutor/shell/tvtutor.h"
 #include "tvtutor/toolkit/bitmap_font.h"
 #include "tvtutor/toolkit/events.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 
 namespace tvt {
 

@@ -6,7 +6,6 @@
 #include "platform/graph.h"
 #include "platform/mazovia.h"
 #include "platform/platform.h"
-#include "tvtutor/engine/state.h"
 #include "tvtutor/toolkit/events.h"
 #include "tvtutor/toolkit/fast.h"
 #include "tvtutor/toolkit/widgets.h"
@@ -73,7 +72,7 @@ void DecodePicture(std::span<const uint8_t> f, PictureData& out) {
         f.data() + at + 1 + i * kHotAreaBytes, kHotAreaBytes)));
 }
 
-bool DrawPicture(std::string_view fileName) {
+bool DrawPictureAt(std::string_view fileName, int16_t penX, int16_t penY, int16_t ink) {
   PictureState& p = g_pictures;
   if (platform::LargestFreeBlock() < 74000) {
     NoticeBox(MZ("Przepełnienie pamięci."), MZ("Błąd"), true);
@@ -88,16 +87,15 @@ bool DrawPicture(std::string_view fileName) {
   PictureData pic;
   DecodePicture(file, pic);
 
-  const EngineState& e = Engine();
-  const bool shift = e.PenX != 0 || e.PenY != 0;
-  auto sx = [&](int16_t v) { return shift ? static_cast<int16_t>(v + e.PenX) : v; };
-  auto sy = [&](int16_t v) { return shift ? static_cast<int16_t>(v + e.PenY) : v; };
+  const bool shift = penX != 0 || penY != 0;
+  auto sx = [&](int16_t v) { return shift ? static_cast<int16_t>(v + penX) : v; };
+  auto sy = [&](int16_t v) { return shift ? static_cast<int16_t>(v + penY) : v; };
 
-  gfx::SetColour(e.InkColour);
+  gfx::SetColour(ink);
   HideMouse();
   for (const Segment& s : pic.segments) gfx::Line(sx(s.x1), sy(s.y1), sx(s.x2), sy(s.y2));
   for (const Point& pt : pic.points)
-    FastPutPixel(sx(pt.x), sy(pt.y), static_cast<uint8_t>(e.InkColour));
+    FastPutPixel(sx(pt.x), sy(pt.y), static_cast<uint8_t>(ink));
   ShowMouse();
 
   p.HotAreaOffset = pic.HotAreaOffset;

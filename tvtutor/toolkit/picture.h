@@ -57,8 +57,9 @@ struct PictureState {
 PictureState& Pictures();
 void ResetPictures();
 
-// Draws the picture offset by Engine().PenX/PenY in Engine().InkColour and loads its hot
+// Draws the picture offset by the pen (penX, penY) in the ink colour and loads its hot
 // areas. False when memory is short (after its message box) or the file cannot be opened.
-bool DrawPicture(std::string_view fileName);
+// (The engine's DrawPicture gives it the page's pen and ink.)
+bool DrawPictureAt(std::string_view fileName, int16_t penX, int16_t penY, int16_t ink);
 
 }  // namespace tvt

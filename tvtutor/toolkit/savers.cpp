@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 
 namespace tvt {
 

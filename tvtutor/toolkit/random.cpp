@@ -1,4 +1,4 @@
-#include "tvtutor/shell/random.h"
+#include "tvtutor/toolkit/random.h"
 
 #include "platform/platform.h"
 

@@ -1,4 +1,4 @@
-#include "tvtutor/shell/globals.h"
+#include "tvtutor/toolkit/globals.h"
 
 namespace tvt {
 namespace {

@@ -1,6 +1,8 @@
 // RunCommand on Linux: posix_spawn of the shell with a PATH that starts at the current
 // directory, then a wait for it that ignores interruptions.
-#include "tvtutor/shell/run_command.h"
+#include "tvtutor/toolkit/run_command.h"
+
+#include "platform/platform.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -95,6 +97,9 @@ void RunCommand(std::string_view program, std::string_view parameters) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    // The companion's window is gone; without a window manager nothing would give the
+    // keyboard back to ours.
+    platform::TakeFocus();
   }
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);

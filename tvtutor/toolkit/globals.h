@@ -1,5 +1,5 @@
-// Program-wide state of the shell: start-up switches, colours from PALETA.INF, the
-// settings of the options screen and the main menu's focus and pending command.
+// Program-wide state that the shell sets and every layer reads: start-up switches, colours
+// from PALETA.INF, the settings of the options screen, the main menu's focus and command.
 #pragma once
 #include <cstdint>
 
