@@ -698,6 +698,8 @@ page 12
   PLAIN_TEXT pozystor
   MOVE_PEN 446, 212
   PLAIN_TEXT sieć 220 V
+  MOVE_PEN 446, 300
+  PLAIN_TEXT rysunek nie w skali
   # the current of the coil: 50 Hz, its amplitude falling as the thermistor warms
   LINE 300, 388, 610, 388
   SET_COLOURS 4, 0
