@@ -329,25 +329,48 @@ page 7
   TEXT  5. Powtórzyć po chwili: część ładunku wraca ze szkła.
   TEXT Nigdy nie zwierać anody do obudowy ani do płytki drukowanej - udar
   TEXT prądu uszkadza układy scalone.
-  # the coatings as a capacitor: inner to the anode, outer to chassis
-  LINE 360, 340, 460, 340
-  LINE 360, 352, 460, 352
-  LINE 410, 340, 410, 316
-  LINE 410, 352, 410, 376
-  LINE 398, 376, 422, 376
-  LINE 402, 380, 418, 380
-  LINE 406, 384, 414, 384
-  LINE 410, 316, 520, 316
-  MOVE_PEN 470, 330
-  PLAIN_TEXT akwadag wewnętrzny
-  MOVE_PEN 470, 350
-  PLAIN_TEXT akwadag zewnętrzny
-  MOVE_PEN 528, 312
-  PLAIN_TEXT anoda, WN
-  MOVE_PEN 432, 380
-  PLAIN_TEXT masa
-  MOVE_PEN 238, 342
+  # discharging: a piece of the cone wall in section (nie w skali) - the glass, the outer
+  # coating with its gap round the anode cap, the inner coating, the screwdriver under the
+  # cap and the wire from its blade to the outer coating
+  RECTANGLE 330, 340, 610, 356
+  SET_COLOURS 8, 0
+  FILLED_BAR 330, 336, 440, 338
+  FILLED_BAR 500, 336, 610, 338
+  FILLED_BAR 330, 358, 610, 360
+  SET_COLOURS 0, 4
+  RECTANGLE 462, 326, 478, 340
+  LINE 470, 340, 470, 359
+  LINE 470, 326, 430, 296
+  SET_COLOURS 4, 0
+  LINE 430, 296, 404, 276
+  LINE 432, 293, 406, 273
+  LINE 428, 299, 402, 279
+  SET_COLOURS 1, 0
+  LINE 445, 307, 590, 300
+  LINE 590, 300, 590, 336
+  CIRCLE 590, 337, 2
+  CIRCLE 445, 307, 2
+  SET_COLOURS 0, 4
+  MOVE_PEN 340, 344
   PLAIN_TEXT szkło stożka
+  MOVE_PEN 330, 302
+  PLAIN_TEXT akwadag
+  MOVE_PEN 330, 314
+  PLAIN_TEXT zewnętrzny
+  MOVE_PEN 330, 326
+  PLAIN_TEXT (masa)
+  MOVE_PEN 330, 364
+  PLAIN_TEXT akwadag wewnętrzny (anoda)
+  MOVE_PEN 484, 326
+  PLAIN_TEXT kapturek anody
+  MOVE_PEN 330, 270
+  PLAIN_TEXT wkrętak
+  SET_COLOURS 1, 0
+  MOVE_PEN 520, 288
+  PLAIN_TEXT przewód
+  SET_COLOURS 0, 4
+  MOVE_PEN 330, 380
+  PLAIN_TEXT Rozładowanie (nie w skali).
   END_OF_PAGE
 
 page 8
