@@ -159,13 +159,13 @@ page 4
   TEXT Przy napięciu zatkania Uz strumień nie płynie: ekran jest czarny. Im
   TEXT bliżej zera, tym prąd większy, lecz nie proporcjonalnie - krzywa jest
   TEXT wygięta, prąd rośnie coraz szybciej. Szarości wychodzą mimo to dobrze,
-  TEXT bo sygnał wizji nadaje się już wstępnie zniekształcony odwrotnie.
+  TEXT bo sygnał wizji jest już przy nadawaniu zniekształcony odwrotnie.
   TEXT ~Sterowanie katodowe~: g1 jest na masie, sygnał wizji idzie na katodę.
   TEXT Gdy napięcie katody maleje, g1 jest wobec niej mniej ujemna i jasność
   TEXT rośnie, dlatego na katodzie biel leży najniżej, a czerń najwyżej.
   TEXT Stopień końcowy wizji zmienia napięcie katody o około 100 V od czerni
   TEXT do bieli. Przykład: kontrast zmniejszony o połowę daje tylko około 50 V:
-  TEXT biel leży dalej od zera, obraz jest bledszy. Regulacja jasności
+  TEXT biel leży dalej od zera, obraz jest mniej kontrastowy. Regulacja jasności
   TEXT przesuwa całe napięcie katody, a z nim czerń, względem zatkania.
   # the characteristic: Ik rises from the cut-off Uz (x 120) to Ug1k = 0 (x 520)
   LINE 80, 380, 560, 380
@@ -246,12 +246,13 @@ page 5
   MOVE_PEN 24, 284
   TEXT ~Ogniskowanie elektrostatyczne~: elektroda ogniskująca g3 i anoda g4
   TEXT mają różne napięcia, a pole w szczelinie między nimi jest zakrzywione
-  TEXT i kieruje elektrony ku osi. Napięcie g3 reguluje się potencjometrem
-  TEXT ostrości; prądu prawie nie pobiera. Tak ogniskują kineskopy lat 90.
+  TEXT i kieruje elektrony ku osi. Napięcie g3 ustawia się potencjometrem
+  TEXT ostrości; elektroda prawie nie pobiera prądu. Tak ogniskują kineskopy
+  TEXT lat 90.
   TEXT ~Ogniskowanie magnetyczne~: w najstarszych kineskopach na szyjce była
   TEXT cewka z prądem stałym albo magnes; pole wzdłuż szyjki skręca elektrony
-  TEXT ku osi. Było cięższe i zależało od prądu cewki. Obie metody różnią się
-  TEXT od odchylania: ogniskowanie skupia strumień, odchylanie go przesuwa.
+  TEXT ku osi. Cewka była ciężka, a ostrość zależała od stałości jej prądu.
+  TEXT Ogniskowanie skupia strumień, a odchylanie go przesuwa.
   END_OF_PAGE
 
 section 6
@@ -1049,7 +1050,7 @@ page 19
   TEXT  3. Sterowanie katodowe: g1 na masie, im niższa katoda, tym jaśniej;
   TEXT     czerń - biel około 100 V. Przy napięciu zatkania ekran jest czarny.
   TEXT  4. Ogniskowanie dziś elektrostatyczne, dawniej magnetyczne (cewka);
-  TEXT     odchylanie zawsze magnetyczne, 90° lub 110°.
+  TEXT     odchylanie w kineskopach odbiorników magnetyczne, 90° lub 110°.
   TEXT  5. WN: 15-30 kV; kolorowy około 25 kV, czarno-biały od około 12 kV.
   TEXT     Akwadag to kondensator WN - rozładować przed pracą!
   TEXT  6. 110° zamiast 90°: przy przekątnej 50 cm kineskop krótszy o 7,5 cm.
