@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "platform/graph.h"
 #include "platform/mazovia.h"
@@ -391,6 +393,23 @@ TEST_F(PrintFiles, PrintScreenServiceWritesNumberedPictures) {
   EXPECT_TRUE(std::filesystem::exists("PRTSC001.PNG"));
   EXPECT_TRUE(std::filesystem::exists("PRTSC002.PNG"));
   EXPECT_EQ(calls, (std::vector<std::string>{"lp|PRTSC001.PNG|", "lp|PRTSC002.PNG|"}));
+}
+
+// On a full disk (here: a file-size limit) no picture is left behind, so the numbers are
+// not used up by empty files.
+TEST_F(PrintFiles, PrintScreenServiceOnAFullDisk) {
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  struct rlimit tiny = old;
+  tiny.rlim_cur = 100;
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  PrintAs(7, out);
+  PrintAs(7, out);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+  EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(PrintFiles, ExternalDriver) {
