@@ -92,33 +92,33 @@ page 3
   LINE 620, 110, 620, 266
   LINE 620, 266, 612, 266
   SET_COLOURS 0, 4
-  MOVE_PEN 62, 131
-  TEXT GŁOWICA
-  MOVE_PEN 185, 131
-  TEXT P.CZ.
-  MOVE_PEN 283, 131
-  TEXT DETEKTOR
-  MOVE_PEN 425, 95
-  TEXT TOR Y
-  MOVE_PEN 181, 241
-  TEXT FONIA
-  MOVE_PEN 279, 241
-  TEXT SEPARATOR
-  MOVE_PEN 385, 241
-  TEXT ODCHYLANIE
+  MOVE_PEN 62, 134
+  PLAIN_TEXT GŁOWICA
+  MOVE_PEN 185, 134
+  PLAIN_TEXT P.CZ.
+  MOVE_PEN 283, 134
+  PLAIN_TEXT DETEKTOR
+  MOVE_PEN 425, 98
+  PLAIN_TEXT TOR Y
+  MOVE_PEN 181, 244
+  PLAIN_TEXT FONIA
+  MOVE_PEN 279, 244
+  PLAIN_TEXT SEPARATOR
+  MOVE_PEN 385, 244
+  PLAIN_TEXT ODCHYLANIE
   MOVE_PEN 498, 327
   PLAIN_TEXT KINESKOP
   MOVE_PEN 600, 74
   PLAIN_TEXT RGB
   SET_COLOURS 4, 0
-  MOVE_PEN 425, 167
-  TEXT TOR C
-  MOVE_PEN 527, 95
-  TEXT MATRYCA
-  MOVE_PEN 527, 167
-  TEXT DEKODER
-  MOVE_PEN 389, 301
-  TEXT ZBIEŻNOŚĆ
+  MOVE_PEN 425, 170
+  PLAIN_TEXT TOR C
+  MOVE_PEN 527, 98
+  PLAIN_TEXT MATRYCA
+  MOVE_PEN 527, 170
+  PLAIN_TEXT DEKODER
+  MOVE_PEN 389, 304
+  PLAIN_TEXT ZBIEŻNOŚĆ
   MOVE_PEN 539, 134
   PLAIN_TEXT R-Y
   MOVE_PEN 580, 134
@@ -249,13 +249,12 @@ page 5
   LINE 400, %B, 400, 270
   SET_COLOURS 0, 4
   LINE 400, 270, 600, 270
-  LINE 160, 210, 400, 210
   MOVE_PEN 60, 226
   PLAIN_TEXT szary
   MOVE_PEN 224, 150
   PLAIN_TEXT pas barwny: podnośna
   MOVE_PEN 224, 160
-  PLAIN_TEXT na poziomie Y (kreska)
+  PLAIN_TEXT na poziomie Y pasa
   MOVE_PEN 460, 256
   PLAIN_TEXT szary ciemny
   MOVE_PEN 460, 290
@@ -332,11 +331,11 @@ section 7
   TEXT monochromatyczny
   MOVE_PEN 380, 70
   TEXT kolorowy
-  MOVE_PEN 14, 146
+  MOVE_PEN 14, 88
   PLAIN_TEXT ekran
   MOVE_PEN 130, 174
   PLAIN_TEXT wyrzutnia
-  MOVE_PEN 294, 146
+  MOVE_PEN 294, 88
   PLAIN_TEXT ekran
   MOVE_PEN 346, 98
   PLAIN_TEXT maska
@@ -516,29 +515,67 @@ section 12
   SET_COLOURS 0, 4
   MOVE_PEN 16, 10
   TEXT ~Tabela usterek: objaw - blok - co zmierzyć~
-  TEXT
   SET_COLOURS 1, 4
+  MOVE_PEN 16, 34
   TEXT Objaw                     Blok                   Co zmierzyć
+  SET_COLOURS 8, 4
+  LINE 16, 49, 624, 49
   SET_COLOURS 0, 4
+  MOVE_PEN 16, 52
   TEXT obraz czarno-biały przy   tor chrominancji,      podnośną za filtrem,
-  TEXT audycji kolorowej         dekoder, wył. koloru   kwarc 4,43 MHz, system
+  TEXT audycji kolorowej         dekoder koloru         kwarc 4,43 MHz, system
+  SET_COLOURS 8, 4
+  LINE 16, 81, 624, 81
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 84
   TEXT kolorowy szum na obrazie  wyłącznik koloru       napięcie wyłącznika
   TEXT czarno-białym                                    koloru
+  SET_COLOURS 8, 4
+  LINE 16, 113, 624, 113
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 116
   TEXT cały obraz zabarwiony     wzmacniacze końcowe,   napięcia stałe trzech
   TEXT                           balans bieli           katod
+  SET_COLOURS 8, 4
+  LINE 16, 145, 624, 145
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 148
   TEXT brak jednej barwy         wzmacniacz końcowy     sygnał na katodzie
   TEXT                           R, G lub B, kineskop   tej barwy
+  SET_COLOURS 8, 4
+  LINE 16, 177, 624, 177
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 180
   TEXT kolorowe obwódki          zbieżność              obraz kratki
   TEXT przy krawędziach
+  SET_COLOURS 8, 4
+  LINE 16, 209, 624, 209
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 212
   TEXT barwne plamy w rogach     czystość,              pozystor, pętla,
   TEXT                           rozmagnesowanie        prąd w PK1
+  SET_COLOURS 8, 4
+  LINE 16, 241, 624, 241
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 244
   TEXT barwy przesunięte         linia opóźniająca      sygnał Y przed linią
   TEXT względem konturów         toru luminancji        i za nią
+  SET_COLOURS 8, 4
+  LINE 16, 273, 624, 273
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 276
   TEXT drobna siatka na          rozstrojona pułapka    sygnał Y za pułapką
   TEXT barwnych polach           podnośnej w torze Y
+  SET_COLOURS 8, 4
+  LINE 16, 305, 624, 305
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 308
   TEXT ciemny ekran, fonia jest  stopień końcowy linii  wysokie napięcie
   TEXT                                                  (około 25 kV)
-  TEXT
+  SET_COLOURS 8, 4
+  LINE 16, 337, 624, 337
+  SET_COLOURS 0, 4
+  MOVE_PEN 16, 346
   TEXT Gdy obraz czarno-biały jest dobry, szukaj w blokach, które ma tylko
   TEXT odbiornik kolorowy; gdy i on jest zły - we wspólnej części.
   END_OF_PAGE
