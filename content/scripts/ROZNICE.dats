@@ -1,4 +1,5 @@
 # RÓŻNICE: how a colour receiver differs from a monochrome one, in four sections:
+# style: strict
 # what is added and why (with the Polish SECAM-PAL story), the colour signal path at
 # overview level, the colour tube's extra needs, and what goes wrong.
 
@@ -47,7 +48,7 @@ page 2
   TEXT a do 1995 r. wszystkie programy. Odbiornik tylko SECAM pokazywał audycję
   TEXT PAL czarno-biało - dobry przykład kompatybilności. Dlatego w serwisie
   TEXT spotykało się:
-  TEXT   - odbiorniki tylko SECAM, często z dołożonym ~modułem PAL~,
+  TEXT   - odbiorniki tylko SECAM, do których dokładano ~moduł PAL~,
   TEXT   - odbiorniki ~dwusystemowe~ SECAM/PAL, z dwoma dekoderami albo z jednym
   TEXT     układem scalonym, który sam rozpoznaje system (już w 1992 r. ponad
   TEXT     połowa odbiorników w Polsce była dwusystemowa),
