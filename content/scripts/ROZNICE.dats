@@ -274,7 +274,6 @@ page 6
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Dekoder koloru i matryca~
-  TEXT
   TEXT ~Dekoder koloru~ odzyskuje z podnośnej dwa ~sygnały różnicowe~: R-Y i B-Y.
   TEXT Trzeciego, G-Y, nadajnik nie wysyła, bo matryca oblicza go z dwóch
   TEXT pozostałych (wynika to z równania Y):
@@ -288,11 +287,43 @@ page 6
   TEXT i kineskop sam był matrycą. Odbiorniki lat 90. mają ~matrycę RGB~
   TEXT w układzie scalonym i trzy ~wzmacniacze końcowe~, które sterują
   TEXT katodami R, G i B sygnałem o amplitudzie około 100 V.
-  TEXT
   TEXT Dekoder ma ~wyłącznik koloru~: gdy nie rozpozna sygnału swojego systemu
   TEXT (w PAL burstu) albo sygnał jest za słaby, zatyka tor chrominancji
   TEXT i odbiornik pokazuje obraz czarno-biały bez kolorowego szumu.
   TEXT Odbiornik dwusystemowy ma dekoder SECAM i PAL; matryca jest jedna.
+  TEXT Rysunek: matryca i sumatory (prawy przycisk na części - opis).
+  MOVE_PEN 0, 0
+  PICTURE RZMATR.CGV
+  MOVE_PEN 36, 306
+  PLAIN_TEXT Y
+  MOVE_PEN 28, 326
+  PLAIN_TEXT R-Y
+  MOVE_PEN 28, 406
+  PLAIN_TEXT B-Y
+  MOVE_PEN 346, 358
+  PLAIN_TEXT G-Y
+  MOVE_PEN 236, 366
+  PLAIN_TEXT MATRYCA G-Y
+  SET_COLOURS 4, 0
+  LINE 438, 330, 480, 330
+  SET_COLOURS 2, 0
+  LINE 438, 370, 480, 370
+  SET_COLOURS 1, 0
+  LINE 438, 410, 480, 410
+  SET_COLOURS 4, 0
+  MOVE_PEN 486, 326
+  PLAIN_TEXT R
+  SET_COLOURS 2, 0
+  MOVE_PEN 486, 366
+  PLAIN_TEXT G
+  SET_COLOURS 1, 0
+  MOVE_PEN 486, 406
+  PLAIN_TEXT B
+  SET_COLOURS 0, 4
+  MOVE_PEN 504, 358
+  PLAIN_TEXT do wzmacniaczy
+  MOVE_PEN 504, 370
+  PLAIN_TEXT końcowych
   END_OF_PAGE
 
 section 7
