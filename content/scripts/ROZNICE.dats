@@ -386,7 +386,7 @@ section 7
   TEXT warstwą białego ~luminoforu~. Kolorowy ma trzy wyrzutnie, a na ekranie
   TEXT triady lub paski luminoforów trzech barw; ~maska~ przed ekranem sprawia,
   TEXT że strumień każdej wyrzutni trafia tylko w luminofor swojej barwy.
-  TEXT Maska zatrzymuje większą część elektronów, stąd wyższe napięcie anody.
+  TEXT Kineskop PIL ma zamiast triad pionowe paski i maskę ze szczelinami.
   END_OF_PAGE
 
 page 8
@@ -510,8 +510,8 @@ page 10
   TEXT zanikające pole rozmagnesowuje maskę. Pomiar: oscyloskop do PK1 tylko
   TEXT przez ~transformator separujący~ (układ jest połączony z siecią).
   TEXT Pozystor musi ostygnąć: drugie włączenie zaraz po pierwszym nie
-  TEXT rozmagnesuje maski. Plamy, które nie znikają, to przerwa pozystora
-  TEXT lub pętli; brzęczenie i pole, które nie zanika, to zwarty pozystor.
+  TEXT rozmagnesuje maski. Plamy, które nie znikają po włączeniu zimnego
+  TEXT odbiornika, to przerwa pozystora lub pętli albo brak ich połączenia.
   END_OF_PAGE
 
 page 11
