@@ -613,9 +613,9 @@ page 12
   TEXT Przy 4,286 MHz podnośna ma około 161 mV międzyszczytowo. Filtr odbiornika
   TEXT jest odwrotny, ma kształt dzwonu: K = √(1 + (1,26 F)²) / √(1 + (16 F)²),
   TEXT gdzie F = f / 4,286 - 4,286 / f (f w MHz). Przykład, f = 4,756 MHz:
-  TEXT F = 1,1097 - 0,9012 = 0,2085; 16 F = 3,34; 1,26 F = 0,263; K = 1,034 / 3,48
-  TEXT ≈ 0,30 (około -10,5 dB): filtr osłabia podnośną tyle razy, ile nadajnik ją
-  TEXT podbił, i amplituda znów jest równa. Krzywa jest liczona tym wzorem.
+  TEXT F = 1,1097 - 0,9012 = 0,2085; 16 F = 3,34; 1,26 F = 0,263;
+  TEXT K = 1,034 / 3,48 ≈ 0,30 (około -10,5 dB): filtr osłabia podnośną tyle razy,
+  TEXT ile nadajnik ją podbił, i amplituda jest znów równa (krzywa z tego wzoru).
   MOVE_PEN 0, 0
   PICTURE SPWIDMO.CGV
   # the bell filter K(f), f = 3,8 ... 4,9 MHz in steps of 0,01 MHz (5 px); K = 1 at y 210
