@@ -443,10 +443,10 @@ section 9
   TEXT Przy szarości DR = DB = 0: podnośna ma częstotliwość spoczynkową i jest
   TEXT nadawana zawsze. Sygnały DR i DB nadajnik wstępnie podbija (~preemfaza~
   TEXT wizyjna), a dekoder ma deemfazę.
-  TEXT Zalety: FM jest niewrażliwa na błędy fazy i zmiany amplitudy, odbiornik
-  TEXT nie potrzebuje kwarcu ani burstu. Wady: podnośna, nadawana zawsze, bywa
-  TEXT widoczna na obrazie, a sygnałów SECAM nie można zmieszać w studiu bez
-  TEXT demodulacji.
+  TEXT Zalety: modulacja FM jest niewrażliwa na błędy fazy i zmiany amplitudy,
+  TEXT odbiornik nie potrzebuje kwarcu ani burstu. Wady: podnośna, nadawana
+  TEXT zawsze, bywa widoczna na obrazie, a sygnałów SECAM nie można zmieszać
+  TEXT w studiu bez demodulacji.
   # a frequency-modulated subcarrier: the frequency rises along the line
   LINE 40, 370, 600, 370
   SET_COLOURS 1, 0
