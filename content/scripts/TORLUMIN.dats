@@ -652,7 +652,7 @@ section 12
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Typowy układ~ toru luminancji odbiornika lat 90.
-  TEXT Typowy układ odbiorników sprzedawanych w Polsce w latach 90., nie jeden
+  TEXT Rozwiązanie typowe dla odbiorników sprzedawanych w Polsce, nie jeden
   TEXT model: wtórnik T1, pułapka L1 C1, linia opóźniająca z rezystorem Rz,
   TEXT układ scalony Y i RGB oraz trzy stopnie końcowe (narysowany R).
   TEXT Prawy przycisk - opis. Lewy przycisk na pułapce, linii, rezystorze,
