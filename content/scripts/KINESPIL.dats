@@ -327,8 +327,8 @@ page 8
   TEXT Za cewką leżą trzy pary pierścieni magnetycznych. Obracając oba
   TEXT pierścienie pary razem, zmienia się kierunek przesunięcia, a rozchylając
   TEXT je - jego wielkość. Magnesy 2-biegunowe ustawiają ~czystość~: przesuwają
-  TEXT trzy strumienie razem. Magnesy 4- i 6-biegunowe ustawiają ~zbieżność
-  TEXT statyczną~: na osi szyjki ich pole znika, więc strumień zielony stoi,
+  TEXT trzy strumienie razem. Magnesy 4- i 6-biegunowe ustawiają zbieżność
+  TEXT statyczną: na osi szyjki ich pole znika, więc strumień zielony stoi,
   TEXT a poruszają się tylko czerwony i niebieski - w 4-biegunowych
   TEXT w przeciwne strony, w 6-biegunowych w tę samą stronę.
   TEXT Po ustawieniu pierścienie zabezpiecza się farbą.
@@ -439,7 +439,7 @@ section 11
   SET_COLOURS 0, 4
   MOVE_PEN 24, 16
   TEXT ~Płytka kineskopu - typowy układ~
-  TEXT Prawy przycisk na stopniu, transformatorze lub PK - opis.
+  TEXT Prawy przycisk na części - opis.
   MOVE_PEN 0, 0
   PICTURE KPGNIAZD.CGV
   SET_COLOURS 4, 4
