@@ -572,6 +572,29 @@ page 13
   TEXT daje w bieli połowę sygnału, biel ma G = 0,5 i odcień purpurowy, a jej
   TEXT jasność Y = 0,299 + 0,587 · 0,5 + 0,114 ≈ 0,71 - o 29% mniej.
   TEXT Zielony waży w bieli najwięcej, więc jego błąd widać najbardziej.
+  SET_COLOURS 0, 0
+  FILLED_BAR 40, 300, 100, 340
+  FILLED_BAR 40, 352, 100, 392
+  SET_COLOURS 8, 8
+  FILLED_BAR 100, 300, 160, 340
+  SET_COLOURS 7, 7
+  FILLED_BAR 160, 300, 220, 340
+  SET_COLOURS 15, 15
+  FILLED_BAR 220, 300, 280, 340
+  FILLED_BAR 220, 352, 280, 392
+  SET_COLOURS 3, 3
+  FILLED_BAR 100, 352, 160, 392
+  SET_COLOURS 11, 11
+  FILLED_BAR 160, 352, 220, 392
+  SET_COLOURS 0, 4
+  RECTANGLE 40, 300, 280, 340
+  RECTANGLE 40, 352, 280, 392
+  MOVE_PEN 296, 313
+  TEXT dobrze: schodki szare
+  MOVE_PEN 296, 358
+  TEXT źle: katoda R za wysoko w czerni,
+  MOVE_PEN 296, 372
+  TEXT ciemne schodki błękitne
   END_OF_PAGE
 
 page 14
@@ -630,10 +653,10 @@ page 16
   MOVE_PEN 24, 16
   TEXT ~Tabela usterek~
   TEXT
-  TEXT Objaw                   Blok                    Co zmierzyć
+  TEXT ~Objaw                   Blok                    Co zmierzyć~
   TEXT Brak jednej barwy       stopień końcowy         napięcie katody (PK1-PK3)
-  TEXT Ekran jednej barwy      stopień końcowy         tranzystor stopnia,
-  TEXT   z liniami powrotu       lub wyrzutnia           zwarcie katody z g1
+  TEXT Jedna barwa bardzo      stopień końcowy         tranzystor stopnia,
+  TEXT jasna, linie powrotu    lub wyrzutnia           zwarcie katody z g1
   TEXT Plamy barw w rogach     pętla rozmagnesowująca  pozystor, prąd pętli
   TEXT Obwódki R i B w środku  magnesy zbieżności      obraz kontrolny z siatką
   TEXT Obwódki tylko w rogach  cewka odchylająca       kliny, zwoje cewki
