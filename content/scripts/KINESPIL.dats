@@ -115,8 +115,24 @@ page 3
   SET_COLOURS 0, 4
   MOVE_PEN 100, 280
   TEXT maska
+  MOVE_PEN 112, 52
+  TEXT szczelina
+  LINE 152, 66, 152, 73
+  MOVE_PEN 204, 52
+  TEXT mostek
+  LINE 208, 66, 181, 89
   MOVE_PEN 360, 280
-  TEXT paski luminoforu R G B
+  TEXT paski luminoforu
+  SET_COLOURS 4, 4
+  MOVE_PEN 496, 280
+  TEXT R
+  SET_COLOURS 2, 2
+  MOVE_PEN 512, 280
+  TEXT G
+  SET_COLOURS 1, 1
+  MOVE_PEN 528, 280
+  TEXT B
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 310
   TEXT Szczeliny maski leżą w pionowych kolumnach, a sąsiednie kolumny są
   TEXT przesunięte względem siebie w pionie o pół szczeliny; ~mostki~ między
@@ -604,7 +620,7 @@ page 14
   TEXT ~Kineskop PIL i kineskop delta~
   TEXT
   TEXT                        delta                   PIL
-  TEXT Wyrzutnie              w trójkącie, osobne     w rzędzie, wspólne
+  TEXT Wyrzutnie              w trójkącie, osobne     w rzędzie, jeden zespół
   TEXT Maska                  okrągłe otwory          pionowe szczeliny
   TEXT Luminofor              kropki (triady)         paski
   TEXT Szyjka                 grubsza                 cieńsza
