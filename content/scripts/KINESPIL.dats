@@ -276,8 +276,8 @@ page 6
   MOVE_PEN 120, 338
   TEXT kąt odchylenia strumienia od osi
   MOVE_PEN 24, 378
-  TEXT Kineskop 90° (α = 45°): 1 / cos 45° = 1,414, brzeg dalej o około 41%;
-  TEXT kineskop 110° (α = 55°): 1 / cos 55° = 1,743, dalej o około 74%.
+  TEXT Kineskop 90° (α = 45°): 1 / cos 45° = 1,414, brzeg dalej o około 41 %;
+  TEXT kineskop 110° (α = 55°): 1 / cos 55° = 1,743, dalej o około 74 %.
   END_OF_PAGE
 
 page 7
@@ -586,7 +586,7 @@ page 13
   TEXT
   TEXT Przykład: luminancja Y = 0,299 R + 0,587 G + 0,114 B. Gdy stopień G
   TEXT daje w bieli połowę sygnału, biel ma G = 0,5 i odcień purpurowy, a jej
-  TEXT jasność Y = 0,299 + 0,587 · 0,5 + 0,114 ≈ 0,71 - o 29% mniej.
+  TEXT jasność Y = 0,299 + 0,587 · 0,5 + 0,114 ≈ 0,71 - o 29 % mniej.
   TEXT Zielony waży w bieli najwięcej, więc jego błąd widać najbardziej.
   SET_COLOURS 0, 0
   FILLED_BAR 40, 300, 100, 340
