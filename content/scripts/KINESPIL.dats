@@ -558,7 +558,7 @@ page 12
   MOVE_PEN 504, 283
   TEXT biel
   MOVE_PEN 88, 328
-  TEXT 64 µs = jedna linia, biel najniżej (stopień odwraca sygnał)
+  TEXT dwie linie po 64 µs; biel najniżej (stopień odwraca sygnał)
   MOVE_PEN 24, 360
   TEXT Na PK2 i PK3 oscylogram jest taki sam, gdy balans bieli jest dobry.
   TEXT Różne poziomy czerni na trzech katodach - ustawia się je regulatorami
