@@ -20,7 +20,7 @@ section 1
   TEXT Od kineskopu delta różni się w czterech sprawach:
   TEXT   - ~wyrzutnie w rzędzie~ zamiast w trójkącie, zbudowane jako jeden zespół,
   TEXT   - ~maska szczelinowa~ z pionowymi szczelinami zamiast okrągłych otworów,
-  TEXT   - luminofor w pionowych ~paskach~ zamiast kropek,
+  TEXT   - luminofor ułożony w pionowe ~paski~ zamiast kropek,
   TEXT   - ~samozbieżna cewka odchylająca~, której pole samo sprowadza trzy
   TEXT     strumienie w jeden punkt na całym ekranie.
   TEXT
