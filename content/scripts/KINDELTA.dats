@@ -265,9 +265,10 @@ section 7
   TEXT ekranu: trzy obrazy R, G, B nakrywają się i biała linia jest biała.
   TEXT Strumienie wychodzą z trzech różnych miejsc szyjki. Jeśli w środku
   TEXT ekranu przecinają się w otworze maski, to po odchyleniu ku brzegowi
-  TEXT punkt przecięcia leży na łuku o środku w środku odchylania. Ekran jest
-  TEXT mniej wypukły niż ten łuk, więc przy brzegach strumienie przecinają się przed
-  TEXT maską i na ekranie rozchodzą się: linie mają kolorowe obwódki.
+  TEXT punkt przecięcia leży na łuku o środku w środku odchylania. Ekran
+  TEXT jest mniej wypukły niż ten łuk, więc przy brzegach strumienie
+  TEXT przecinają się przed maską i na ekranie znów się rozchodzą: linie
+  TEXT mają kolorowe obwódki.
   TEXT
   TEXT Błąd rośnie w przybliżeniu z kwadratem odchylenia od środka. Przykład:
   TEXT jeśli przy brzegu ekranu obrazy rozchodzą się o pewną odległość d,
@@ -318,18 +319,18 @@ page 8
   PICTURE KDJEDN.CGV
   # the beams and their directions of motion, in colour
   SET_COLOURS 1, 0
-  CIRCLE 170, 262, 4
-  LINE 170, 250, 170, 274
-  LINE 158, 262, 182, 262
+  CIRCLE 170, 324, 4
+  LINE 170, 312, 170, 336
+  LINE 158, 324, 182, 324
   SET_COLOURS 4, 0
-  CIRCLE 146, 304, 4
-  LINE 136, 310, 156, 298
+  CIRCLE 146, 366, 4
+  LINE 136, 372, 156, 360
   SET_COLOURS 2, 0
-  CIRCLE 194, 304, 4
-  LINE 184, 298, 204, 310
+  CIRCLE 194, 366, 4
+  LINE 184, 360, 204, 372
   SET_COLOURS 0, 4
-  MOVE_PEN 148, 112
-  PLAIN_TEXT magnes boczny
+  MOVE_PEN 116, 178
+  PLAIN_TEXT magnes boczny B
   MOVE_PEN 346, 160
   TEXT Widok wzdłuż szyjki (nie w skali):
   MOVE_PEN 346, 188
@@ -416,10 +417,10 @@ page 10
     CALC_B %C
   END_REPEAT
   CALC_A 0
-  CALC_B 230-35
+  CALC_B 370-120-25
   REPEAT 100
     CALC_A %A+1
-    CALC_C 370-140*SQR((%A-50)/50)-35*(1-%A/50)
+    CALC_C 370-120*SQR((%A-50)/50)-25*(1-%A/50)
     LINE 338+%A*2.4, %B, 340+%A*2.4, %C
     CALC_B %C
   END_REPEAT
@@ -428,12 +429,22 @@ page 10
   TEXT i
   MOVE_PEN 348, 206
   TEXT i
-  MOVE_PEN 40, 376
-  TEXT linia: 64 µs
-  MOVE_PEN 340, 376
-  TEXT pole: 20 ms (z piłą)
-  MOVE_PEN 130, 390
-  TEXT brzeg   środek   brzeg
+  MOVE_PEN 28, 376
+  TEXT brzeg
+  MOVE_PEN 146, 376
+  TEXT środek
+  MOVE_PEN 262, 376
+  TEXT brzeg
+  MOVE_PEN 328, 376
+  TEXT góra
+  MOVE_PEN 446, 376
+  TEXT środek
+  MOVE_PEN 580, 376
+  TEXT dół
+  MOVE_PEN 60, 392
+  TEXT linia, okres 64 µs
+  MOVE_PEN 360, 392
+  TEXT pole, okres 20 ms, z piłą
   MOVE_PEN 40, 410
   TEXT Oscylogramy nie w skali; kształt, nie wartości.
   END_OF_PAGE
@@ -447,8 +458,8 @@ page 11
   TEXT Regulatory zbieżności dynamicznej zebrane są na ~panelu zbieżności~,
   TEXT płytce wyprowadzonej na tył lub bok odbiornika. Typowy panel ma lewą
   TEXT połowę dla pola (pion) i prawą dla linii (poziom); w każdej wiersz R-G
-  TEXT (czerwony i zielony razem) i wiersz B, a w wierszu ~amplituda~ (wielkość
-  TEXT paraboli) i ~nachylenie~ (ile piły). W linii amplitudę ustawia się
+  TEXT (czerwony i zielony razem) i wiersz B, a w wierszu amplituda (wielkość
+  TEXT paraboli) i nachylenie (ile piły). W linii amplitudę ustawia się
   TEXT rdzeniem cewki. Razem z czterema magnesami jednostki daje to
   TEXT kilkanaście regulacji, które wpływają na siebie nawzajem.
   MOVE_PEN 0, 0
@@ -494,7 +505,7 @@ page 12
   TEXT PK2
   MOVE_PEN 188, 76
   TEXT P1 amplituda
-  MOVE_PEN 186, 106
+  MOVE_PEN 140, 112
   PLAIN_TEXT C1
   MOVE_PEN 180, 162
   TEXT P2 nachylenie
@@ -543,13 +554,13 @@ page 12
     CALC_B %C
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 24, 304
+  MOVE_PEN 24, 306
   TEXT PK1 piła 20 ms
-  MOVE_PEN 176, 304
+  MOVE_PEN 176, 306
   TEXT PK2 parabola
-  MOVE_PEN 328, 304
+  MOVE_PEN 328, 306
   TEXT PK3 co 64 µs
-  MOVE_PEN 480, 304
+  MOVE_PEN 480, 306
   TEXT PK4 parabola
   MOVE_PEN 24, 404
   TEXT Oscylogramy typowe, nie w skali. Prawy przycisk na części - opis.
@@ -570,47 +581,51 @@ section 13
   TEXT  3. znów środek (statyczna), bo regulacje wpływają na siebie.
   TEXT Przykład: zbieżność dobra w środku, zła tylko po bokach (poniżej) -
   TEXT błąd linii: regulować L1 i P3, nie magnesy.
-  # the grid: green lines straight, red ones pulled aside by (x/xmax)^2 near the sides
+  # the grid: white horizontal lines, green verticals straight, red ones pushed outwards
+  # by 7 (x/xmax)|x/xmax| pixels: converged in the middle, apart at the sides
   SET_COLOURS 0, 0
-  FILLED_BAR 192, 250, 448, 412
-  SET_COLOURS 10, 0
+  FILLED_BAR 168, 192, 472, 410
+  SET_COLOURS 15, 0
   CALC_A 0
-  REPEAT 15
-    LINE 193+%A*18, 252, 193+%A*18, 410
-    CALC_A %A+1
-  END_REPEAT
-  CALC_A 0
-  REPEAT 9
-    LINE 194, 255+%A*19, 446, 255+%A*19
+  REPEAT 11
+    LINE 176, 196+%A*21, 464, 196+%A*21
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 12, 0
   CALC_A 0
   REPEAT 15
-    CALC_B 193+%A*18
-    CALC_C 6*SQR((%B-319)/126)
-    LINE %B+%C, 252, %B+%C, 410
+    CALC_B 180+%A*20
+    CALC_C 7*((%B-320)/140)*ABS((%B-320)/140)
+    LINE %B+%C, 194, %B+%C, 408
+    CALC_A %A+1
+  END_REPEAT
+  SET_COLOURS 10, 0
+  CALC_A 0
+  REPEAT 15
+    LINE 180+%A*20, 194, 180+%A*20, 408
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 24, 300
-  TEXT linie zielone
-  MOVE_PEN 24, 314
+  MOVE_PEN 24, 250
+  TEXT linie
+  MOVE_PEN 24, 264
+  TEXT zielone
+  MOVE_PEN 24, 278
   TEXT - proste
-  MOVE_PEN 24, 342
+  MOVE_PEN 24, 306
   TEXT czerwone
-  MOVE_PEN 24, 356
-  TEXT - rozchodzą się
-  MOVE_PEN 24, 370
-  TEXT ku bokom
-  MOVE_PEN 460, 300
-  TEXT nie w skali;
-  MOVE_PEN 460, 314
-  TEXT żółte tam,
-  MOVE_PEN 460, 328
-  TEXT gdzie R i G
-  MOVE_PEN 460, 342
-  TEXT się nakrywają
+  MOVE_PEN 24, 320
+  TEXT - rozchodzą
+  MOVE_PEN 24, 334
+  TEXT się ku
+  MOVE_PEN 24, 348
+  TEXT bokom
+  MOVE_PEN 480, 250
+  TEXT w środku R
+  MOVE_PEN 480, 264
+  TEXT i G nakryte;
+  MOVE_PEN 480, 292
+  TEXT nie w skali
   END_OF_PAGE
 
 page 14
