@@ -1,4 +1,5 @@
 # KINESKOP DELTA: the delta-gun shadow-mask colour tube, in four sections:
+# style: strict
 # the tube and its mask, purity and degaussing, convergence (static, dynamic, the panel,
 # a typical circuit), the tube in service (the grid procedure, white balance, faults).
 
