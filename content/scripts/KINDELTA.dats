@@ -670,13 +670,15 @@ page 15
   TEXT  - błąd trafienia w każdym kierunku psuł czystość.
   TEXT
   TEXT W 1973 r. pojawił się kineskop PIL: trzy wyrzutnie w jednym rzędzie,
-  TEXT maska szczelinowa i pionowe paski luminoforu. Jego ~samozbieżna~ cewka
-  TEXT odchylająca sama sprowadza trzy strumienie w jeden punkt na całym
-  TEXT ekranie; zostaje tylko niewielka regulacja statyczna. W rzędzie
-  TEXT strumienie trzeba zbiegać tylko w poziomie, a paski nie wymagają
-  TEXT trafienia w pionie. Odbiorniki z kineskopem PIL wyparły kineskop delta
-  TEXT z domów; delta został w starszych odbiornikach, z którymi technik
-  TEXT serwisu w latach dziewięćdziesiątych nadal się spotykał.
+  TEXT maska szczelinowa i pionowe paski luminoforu.
+  TEXT Jego ~samozbieżna cewka odchylająca~ sama sprowadza trzy strumienie
+  TEXT w jeden punkt na całym ekranie; zostaje tylko niewielka regulacja
+  TEXT statyczna. Strumienie leżą w jednej płaszczyźnie, więc łatwiej je zbiec,
+  TEXT a paski luminoforu nie wymagają trafienia w pionie.
+  TEXT
+  TEXT Odbiorniki z kineskopem PIL wyparły kineskop delta z domów; delta
+  TEXT został w starszych odbiornikach, z którymi technik serwisu w latach
+  TEXT dziewięćdziesiątych nadal się spotykał.
   END_OF_PAGE
 
 page 16
