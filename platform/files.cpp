@@ -4,7 +4,9 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -83,6 +85,17 @@ std::optional<std::string> FindDosFile(std::string_view dosName) {
 }
 
 bool DosFileExists(std::string_view dosName) { return FindDosFile(dosName).has_value(); }
+
+bool DosFileOpens(std::string_view dosName) {
+  const std::optional<std::string> path = FindDosFile(dosName);
+  if (!path) return false;
+  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat sb;
+  const bool regular = ::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode);
+  ::close(fd);
+  return regular;
+}
 
 bool ReadDosFile(std::string_view dosName, std::vector<uint8_t>& out, size_t limit) {
   out.clear();

@@ -14,6 +14,9 @@ namespace platform {
 // component). nullopt if there is none.
 std::optional<std::string> FindDosFile(std::string_view dosName);
 bool DosFileExists(std::string_view dosName);
+// True when the file exists and opens for reading as a regular file (a name that is there
+// but cannot be read — no permission, a broken link, a directory — gives false).
+bool DosFileOpens(std::string_view dosName);
 // Reads the whole file; false if it cannot be opened or read. `limit` caps what is read.
 bool ReadDosFile(std::string_view dosName, std::vector<uint8_t>& out,
                  size_t limit = SIZE_MAX);

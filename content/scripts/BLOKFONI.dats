@@ -106,7 +106,7 @@ page 3
   MOVE_PEN 24, 10
   TEXT ~Fonia różnicowa~ - dźwięk z różnicy nośnych
   TEXT Wzmacniacz p.cz. przenosi obie nośne: wizji 38 MHz i fonii 31,5 MHz,
-  TEXT tę drugą stłumioną ~pułapką~ 31,5 MHz. Detektor wizji jest elementem
+  TEXT tę drugą osłabioną, na niskiej ~półce fonii~. Detektor wizji jest elementem
   TEXT nieliniowym, więc obie nośne mieszają się w nim. Powstaje ich różnica
   TEXT 38 - 31,5 = 6,5 MHz, z tą samą modulacją FM co nośna fonii. Taki odbiór
   TEXT dźwięku to ~system różnicowy~.
@@ -116,10 +116,10 @@ page 3
   TEXT a różnica nadal 38,1 - 31,6 = 6,5 MHz: dźwięk się nie rozstraja.
   TEXT
   TEXT Warunek: nośna wizji nie może zniknąć. Przy modulacji negatywnej biel
-  TEXT to ok. 10 % amplitudy nośnej (nośna resztkowa), więc nośna jest zawsze.
+  TEXT to ok. 10 % amplitudy nośnej (nośna resztkowa): nośna jest zawsze obecna.
   TEXT Wada: nośna 6,5 MHz dostaje też zmiany amplitudy od obrazu i impulsów
   TEXT pola 50 Hz. Gdy nośna fonii w p.cz. jest za silna albo ogranicznik nie
-  TEXT usunie tych zmian, słychać ~brum~ - brzęczenie 50 Hz.
+  TEXT usuwa tych zmian, słychać ~brum~ - brzęczenie 50 Hz.
   # where the difference appears: the IF, the video detector, two outputs
   RECTANGLE 40, 300, 160, 340
   RECTANGLE 240, 300, 380, 340
@@ -148,9 +148,9 @@ section 4
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Schemat toru fonii~
-  TEXT Sygnał 6,5 MHz przechodzi filtr, wzmacniacz ograniczający i detektor FM;
-  TEXT po deemfazie wzmacniacz m.cz. zasila głośnik. Prawy przycisk na bloku
-  TEXT pokazuje objaśnienie, lewy prowadzi do strony o tym bloku.
+  TEXT Sygnał 6,5 MHz przechodzi przez filtr, wzmacniacz ograniczający
+  TEXT i detektor FM; po deemfazie wzmacniacz m.cz. zasila głośnik. Prawy przycisk
+  TEXT na bloku pokazuje objaśnienie, lewy prowadzi do strony o tym bloku.
   MOVE_PEN 0, 0
   PICTURE FONSCHEM.CGV
   MOVE_PEN 28, 156
@@ -192,10 +192,11 @@ page 5
   TEXT ~Filtr ceramiczny~ 6,5 MHz
   TEXT Z detektora wizji wychodzi cały sygnał wizji (0 - 6 MHz) i nośna 6,5 MHz.
   TEXT Filtr ceramiczny - płytka piezoelektryczna z elektrodami - przepuszcza
-  TEXT wąskie pasmo wokół 6,5 MHz: nośną z jej dewiacją, 6,45 - 6,55 MHz
-  TEXT (6,5 MHz ± 50 kHz). Sygnał wizji zostaje odcięty. Filtr nie wymaga
-  TEXT strojenia. W torze wizji ~pułapka 6,5 MHz~ działa odwrotnie: wycina
-  TEXT nośną fonii, by nie dawała na obrazie drobnej, ruchomej kratki.
+  TEXT wąskie pasmo wokół 6,5 MHz, nieco szersze niż zakres dewiacji
+  TEXT (6,45 - 6,55 MHz, czyli 6,5 MHz ± 50 kHz), bo sygnał FM ma jeszcze wstęgi
+  TEXT boczne. Sygnał wizji zostaje odcięty. Filtr nie wymaga strojenia.
+  TEXT W torze wizji ~pułapka 6,5 MHz~ działa odwrotnie: wycina nośną fonii,
+  TEXT by nie dawała na obrazie drobnej, ruchomej kratki.
   # a resonance curve 1/sqrt(1+(Q(f/6.5-6.5/f))^2), Q = 40, f 5..8 MHz, 180 px a MHz
   LINE 60, 380, 610, 380
   LINE 60, 380, 60, 150
@@ -291,7 +292,7 @@ page 7
   LINE 290, 190, 290, 410
   LINE 350, 190, 350, 410
   SET_COLOURS 0, 4
-  MOVE_PEN 328, 304
+  MOVE_PEN 228, 282
   PLAIN_TEXT 6,5 MHz
   MOVE_PEN 360, 394
   PLAIN_TEXT ±50 kHz
@@ -350,7 +351,9 @@ page 8
   TEXT Diody są połączone szeregowo, a duży kondensator elektrolityczny C5
   TEXT utrzymuje stałą sumę U1 + U2. Wyjście zależy więc tylko od stosunku
   TEXT U1 do U2 - stąd nazwa. Szybkie zmiany amplitudy nie zmieniają sumy:
-  TEXT detektor sam ogranicza. Spotyka się go w starszych odbiornikach.
+  TEXT detektor sam ogranicza. Przykład: przy 6,5 MHz U1 = U2 = 3 V, wyjście 0;
+  TEXT przy odchyłce częstotliwości np. U1 = 4 V, U2 = 2 V: suma nadal 6 V,
+  TEXT a na wyjściu (U1 - U2) / 2 = 1 V. Spotyka się go w starszych odbiornikach.
   TEXT Prawy przycisk na elemencie objaśnia go.
   END_OF_PAGE
 
@@ -498,11 +501,11 @@ page 11
   TEXT Szum na wyjściu detektora FM rośnie z częstotliwością: najbardziej
   TEXT słychać syk wysokich tonów. Dlatego nadajnik podbija wysokie tony
   TEXT (preemfaza), a odbiornik tłumi je tak samo (deemfaza): filtr RC o stałej
-  TEXT czasowej R·C = 50 µs. Dźwięk wraca do równowagi, a szum maleje.
-  TEXT Przykład: R = 10 kiloomów, C = 5 nF: R·C = 10 000 · 0,000 000 005 s = 50 µs.
+  TEXT czasowej R·C = 50 µs. Charakterystyka toru jest znów płaska, a szum maleje.
+  TEXT Przykład: R = 10 kΩ, C = 5 nF: R·C = 10 000 Ω · 0,000 000 005 F = 50 µs.
   TEXT Częstotliwość graniczna f = 1 / (2π · R·C) = 1 / (2π · 50 µs) ≈ 3,2 kHz:
   TEXT tu sygnał spada o 3 dB (K = 0,71). Przy 10 kHz: 10 / 3,2 ≈ 3,1, więc
-  TEXT K = 1 / pierwiastek z (1 + 3,1 · 3,1) ≈ 0,30, czyli ok. -10 dB.
+  TEXT K = 1 / √(1 + 3,1²) ≈ 0,30, czyli ok. -10 dB.
   # the de-emphasis response 1/sqrt(1+(f/3.18 kHz)^2), f 0..15 kHz, 10 px = 0.2885 kHz
   LINE 80, 380, 600, 380
   LINE 80, 380, 80, 180
@@ -548,11 +551,11 @@ page 12
   TEXT
   TEXT Regulacja głośności napięciem stałym: potencjometr (albo układ
   TEXT zdalnego sterowania) daje tylko napięcie sterujące układu scalonego,
-  TEXT a nie sygnał. Przewody do płyty czołowej nie zbierają więc brumu
-  TEXT i zakłóceń od odchylania, a potencjometr nie trzeszczy w głośniku.
+  TEXT a nie sygnał. Przewody do płyty czołowej nie zbierają więc zakłóceń
+  TEXT od sieci i od odchylania, a zużyty potencjometr nie trzeszczy w głośniku.
   TEXT
-  TEXT Wzmacniacz zasila często uzwojenie transformatora linii: gdy nie
-  TEXT pracuje odchylanie poziome, odbiornik milknie.
+  TEXT Wzmacniacz jest często zasilany z uzwojenia transformatora linii: gdy
+  TEXT nie pracuje odchylanie poziome, odbiornik milknie.
   # push-pull: NPN above, PNP below, bases driven together, emitters joined to the speaker
   LINE 200, 230, 300, 230
   LINE 200, 390, 300, 390
@@ -619,7 +622,7 @@ section 13
   TEXT
   TEXT Odbiornik dwunormowy ma dwa filtry ceramiczne, 5,5 i 6,5 MHz, włączane
   TEXT diodami z przełącznika normy. Razem z nimi przełącza się pułapki toru
-  TEXT wizji i obwód fazujący; detektor z pętlą fazową nadąża sam za obiema.
+  TEXT wizji i obwód fazujący; detektor z pętlą PLL nadąża sam za obiema.
   TEXT Prawy przycisk na elemencie objaśnia go.
   MOVE_PEN 80, 196
   PICTURE FONDWU.CGV
@@ -650,11 +653,11 @@ page 14
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Typowy układ toru fonii~ odbiornika lat 90.
-  TEXT Typowy układ odbiorników sprzedawanych w Polsce w latach 90., nie jeden
-  TEXT konkretny model: filtr ceramiczny 6,5 MHz, jeden układ scalony
+  TEXT Tak wygląda tor fonii wielu odbiorników sprzedawanych w Polsce w latach
+  TEXT 90. (nie jeden konkretny model): filtr ceramiczny 6,5 MHz, układ scalony
   TEXT (ogranicznik, detektor koincydencyjny, regulacja głośności napięciem
   TEXT stałym), obwód fazujący, kondensator deemfazy Cd, wzmacniacz mocy
-  TEXT i głośnik. PP1 - PP4 to punkty kontrolne. Prawy przycisk objaśnia
+  TEXT i głośnik. PK1 - PK4 to punkty kontrolne. Prawy przycisk objaśnia
   TEXT element, lewy prowadzi do strony o nim.
   MOVE_PEN 40, 130
   PICTURE FONUKL.CGV
@@ -667,13 +670,13 @@ page 14
   MOVE_PEN 204, 254
   PLAIN_TEXT toru fonii
   MOVE_PEN 143, 190
-  PLAIN_TEXT PP1
+  PLAIN_TEXT PK1
   MOVE_PEN 156, 323
-  PLAIN_TEXT PP2
+  PLAIN_TEXT PK2
   MOVE_PEN 348, 220
-  PLAIN_TEXT PP3
+  PLAIN_TEXT PK3
   MOVE_PEN 523, 220
-  PLAIN_TEXT PP4
+  PLAIN_TEXT PK4
   MOVE_PEN 192, 352
   PLAIN_TEXT L
   MOVE_PEN 262, 352
@@ -709,15 +712,15 @@ page 15
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT Oscylogramy w punktach pomiarowych
-  TEXT Oscyloskop, przy odbiorze stacji i średniej głośności. Amplitudy podaje
-  TEXT instrukcja serwisowa odbiornika; tu ważny jest kształt (nie w skali).
+  TEXT Oscylogramy w punktach kontrolnych
+  TEXT Pomiar oscyloskopem przy odbiorze stacji i średniej głośności. Amplitudy
+  TEXT podaje instrukcja serwisowa; tu ważny jest kształt (nie w skali).
   RECTANGLE 40, 80, 300, 220
   RECTANGLE 340, 80, 600, 220
   RECTANGLE 40, 260, 300, 400
   RECTANGLE 340, 260, 600, 400
   SET_COLOURS 4, 0
-  # PP1: the 6.5 MHz carrier with the amplitude changes of the picture
+  # PK1: the 6.5 MHz carrier with the amplitude changes of the picture
   CALC_A 0
   CALC_B 160
   REPEAT 125
@@ -726,7 +729,7 @@ page 15
     LINE 48+%A*2, %B, 50+%A*2, %C
     CALC_B %C
   END_REPEAT
-  # PP2: the limited carrier
+  # PK2: the limited carrier
   CALC_A 0
   CALC_B 160
   REPEAT 125
@@ -735,7 +738,7 @@ page 15
     LINE 348+%A*2, %B, 350+%A*2, %C
     CALC_B %C
   END_REPEAT
-  # PP3: the audio after de-emphasis
+  # PK3: the audio after de-emphasis
   CALC_A 0
   CALC_B 340
   REPEAT 125
@@ -744,7 +747,7 @@ page 15
     LINE 48+%A*2, %B, 50+%A*2, %C
     CALC_B %C
   END_REPEAT
-  # PP4: the amplified audio on the speaker
+  # PK4: the amplified audio on the speaker
   CALC_A 0
   CALC_B 340
   REPEAT 125
@@ -755,15 +758,15 @@ page 15
   END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 40, 62
-  PLAIN_TEXT PP1: 6,5 MHz, amplituda się zmienia
+  PLAIN_TEXT PK1: 6,5 MHz, amplituda się zmienia
   MOVE_PEN 340, 62
-  PLAIN_TEXT PP2: 6,5 MHz, stała amplituda
+  PLAIN_TEXT PK2: 6,5 MHz, stała amplituda
   MOVE_PEN 40, 242
-  PLAIN_TEXT PP3: m.cz. po deemfazie
+  PLAIN_TEXT PK3: m.cz. po deemfazie
   MOVE_PEN 340, 242
-  PLAIN_TEXT PP4: m.cz. na głośniku
+  PLAIN_TEXT PK4: m.cz. na głośniku
   MOVE_PEN 24, 408
-  PLAIN_TEXT Przykład: na PP3 jest dźwięk, na PP4 nie - wzmacniacz mocy lub zasilanie.
+  PLAIN_TEXT Przykład: na PK3 jest dźwięk, na PK4 nie - wzmacniacz mocy lub zasilanie.
   END_OF_PAGE
 
 page 16
@@ -781,11 +784,11 @@ page 16
   TEXT najgłośniejszego, czystego dźwięku z najmniejszym brumem i szumem.
   TEXT
   TEXT Sposób z generatorem (dokładniejszy):
-  TEXT  1. Na PP1 podać nośną 6,5 MHz z modulacją FM ±50 kHz tonem m.cz.
-  TEXT  2. Oscyloskop na PP3; stroić obwód fazujący na największy
+  TEXT  1. Na PK1 podać nośną 6,5 MHz z modulacją FM ±50 kHz tonem m.cz.
+  TEXT  2. Oscyloskop na PK3; stroić obwód fazujący na największy
   TEXT     niezniekształcony sinus.
-  TEXT  3. Wyłączyć modulację: napięcie stałe na PP3 (woltomierz) ma
-  TEXT     odpowiadać środkowi krzywej S.
+  TEXT  3. Wyłączyć modulację: napięcie stałe na PK3 (woltomierz) ma mieć
+  TEXT     wartość z instrukcji serwisowej - środek krzywej S.
   TEXT  4. Podać nośną z modulacją AM: dźwięk ma być prawie niesłyszalny -
   TEXT     to sprawdza ogranicznik.
   TEXT
@@ -803,28 +806,28 @@ page 17
   SET_COLOURS 4, 0
   TEXT objaw                   blok                   co zmierzyć
   SET_COLOURS 0, 4
-  TEXT dobry obraz, brak       wzmacniacz mocy,       oscylogram PP3 i PP4,
+  TEXT dobry obraz, brak       wzmacniacz mocy,       oscylogram PK3 i PK4,
   TEXT dźwięku                 głośnik, zasilanie     napięcie zasilania
   TEXT
-  TEXT dźwięk cichy,           obwód fazujący         oscylogram PP3; dostroić
+  TEXT dźwięk cichy,           obwód fazujący         oscylogram PK3; dostroić
   TEXT zniekształcony, szum    detektora FM           obwód (strona o strojeniu)
   TEXT
-  TEXT brum 50 Hz, głośniejszy p.cz. (pułapka         oscylogram PP1 i PP2,
-  TEXT przy jasnych napisach   31,5 MHz), ogranicznik charakterystyka p.cz.
+  TEXT brum 50 Hz, silniejszy  p.cz. (półka fonii),   oscylogram PK1 i PK2,
+  TEXT przy jasnych napisach   ogranicznik            charakterystyka p.cz.
   TEXT
   TEXT brak dźwięku tylko      przełącznik normy,     napięcie +U na diodzie,
   TEXT w jednej normie         dioda, filtr 5,5/6,5   sygnał za filtrem
   TEXT
-  TEXT trzaski przy zmianie    potencjometr           napięcie stałe
-  TEXT głośności               głośności              głośności
+  TEXT głośność skacze przy    potencjometr           napięcie stałe
+  TEXT obracaniu pokrętła      głośności              z potencjometru
   TEXT
-  TEXT dźwięk charczy przy     wzmacniacz mocy        oscylogram PP4:
-  TEXT dużej głośności                                obcięte szczyty
+  TEXT dźwięk zniekształcony   wzmacniacz mocy        oscylogram PK4:
+  TEXT przy dużej głośności                           obcięte szczyty
   TEXT
   TEXT brak dźwięku i ciemny   odchylanie poziome     zasilanie z
   TEXT ekran                   (zasilanie m.cz.)      transformatora linii
   TEXT
-  TEXT Zawsze od końca: najpierw PP4, potem PP3, PP2 i PP1.
+  TEXT Przy braku dźwięku od końca toru: najpierw PK4, potem PK3, PK2 i PK1.
   END_OF_PAGE
 
 page 18
@@ -845,8 +848,8 @@ page 18
   TEXT     sam dzięki dużemu kondensatorowi.
   TEXT  6. Detektor koincydencyjny: układ mnożący i obwód fazujący 6,5 MHz
   TEXT     (90° przy 6,5 MHz) - jedyny element do strojenia.
-  TEXT  7. Deemfaza RC 50 µs: np. 10 kiloomów i 5 nF, granica ok. 3,2 kHz.
+  TEXT  7. Deemfaza RC 50 µs: np. 10 kΩ i 5 nF, granica ok. 3,2 kHz.
   TEXT  8. B/G: 5,5 MHz; odbiornik dwunormowy przełącza filtry, pułapki
   TEXT     i obwód fazujący.
-  TEXT  9. Brum 50 Hz: za silna nośna fonii w p.cz. lub zły ogranicznik.
+  TEXT  9. Brum 50 Hz: za silna nośna fonii w p.cz. lub uszkodzony ogranicznik.
   END_OF_PAGE

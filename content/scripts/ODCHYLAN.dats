@@ -11,13 +11,13 @@ section 1
   MOVE_PEN 24, 10
   TEXT ~Odchylanie~ strumienia elektronów - po co?
   TEXT Obraz powstaje linia po linii: strumień z wyrzutni kineskopu przebiega
-  TEXT ekran 625 razy w ciągu 1/25 s, w dwóch polach po 312,5 linii. Prowadzą
+  TEXT ekran 625 razy w ciągu 1/25 s, w dwóch półobrazach po 312,5 linii. Prowadzą
   TEXT go pola magnetyczne ~cewek odchylających~ na szyjce. Prąd w cewkach ma
   TEXT kształt piły: rośnie liniowo, gdy strumień biegnie przez ekran
   TEXT (~ruch roboczy~), potem szybko wraca (powrót; strumień jest wtedy
   TEXT wygaszony).
   TEXT
-  TEXT  odchylanie poziome: 15 625 Hz, okres 64 µs = ruch 52 µs + powrót 12 µs
+  TEXT  odchylanie poziome: 15 625 Hz, okres 64 µs = ruch 52 µs + powrót ≈12 µs
   TEXT  odchylanie pionowe: 50 Hz, okres 20 ms, powrót w wygaszaniu pola
   TEXT
   TEXT Przykład: 625 linii · 25 obrazów = 15 625 linii na sekundę, więc jedna
@@ -53,8 +53,8 @@ page 2
   TEXT Cewki poziome (siodłowe) leżą wewnątrz, nad i pod strumieniem: ich pole
   TEXT jest pionowe i odchyla strumień w poziomie. Cewki pionowe nawinięte są
   TEXT na rdzeń ferrytowy z boków. Kąt odchylania wynosi 90° albo 110° - im
-  TEXT większy, tym krótszy kineskop, ale tym większej mocy trzeba odchylaniu.
-  TEXT Cewki linii mają mało zwojów (prąd zmienia się co 64 µs), cewki pola dużo.
+  TEXT większy, tym krótszy kineskop, ale tym większej mocy wymaga odchylanie.
+  TEXT Cewki linii mają mało zwojów (prąd odwraca się w ≈12 µs), cewki pola dużo.
   # a cross-section of the neck: the beam, the saddle coils and the ferrite ring
   CIRCLE 320, 270, 40
   CIRCLE 320, 270, 110
@@ -63,8 +63,8 @@ page 2
   FILLED_ELLIPSE 320, 205, 55, 14
   FILLED_ELLIPSE 320, 335, 55, 14
   SET_COLOURS 1, 0
-  FILLED_ELLIPSE 245, 270, 14, 40
-  FILLED_ELLIPSE 395, 270, 14, 40
+  FILLED_ELLIPSE 195, 270, 16, 40
+  FILLED_ELLIPSE 445, 270, 16, 40
   SET_COLOURS 0, 4
   CIRCLE 320, 270, 4
   LINE 320, 140, 320, 396
@@ -80,16 +80,22 @@ page 2
   PLAIN_TEXT niebieskie:
   MOVE_PEN 480, 332
   PLAIN_TEXT cewki pionowe
+  MOVE_PEN 480, 346
+  PLAIN_TEXT (na rdzeniu)
   MOVE_PEN 330, 140
   PLAIN_TEXT pole B cewek poziomych
-  MOVE_PEN 24, 263
+  MOVE_PEN 24, 150
   PLAIN_TEXT strumień
-  LINE 96, 270, 312, 270
-  MOVE_PEN 24, 303
+  LINE 90, 157, 316, 266
+  MOVE_PEN 24, 333
   PLAIN_TEXT rdzeń ferrytowy
-  LINE 150, 310, 200, 310
-  MOVE_PEN 24, 406
-  PLAIN_TEXT Przekrój szyjki z cewkami, nie w skali.
+  LINE 148, 340, 214, 340
+  MOVE_PEN 480, 380
+  PLAIN_TEXT Przekrój szyjki
+  MOVE_PEN 480, 394
+  PLAIN_TEXT z cewkami,
+  MOVE_PEN 480, 408
+  PLAIN_TEXT nie w skali.
   END_OF_PAGE
 
 section 3
@@ -97,11 +103,11 @@ section 3
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Blok odchylania~ odbiornika kolorowego
-  TEXT Generator linii (zsynchronizowany pętlą PLL) daje prostokąt 15 625 Hz.
-  TEXT ~Stopień sterujący~ wzmacnia go do mocy, jakiej potrzebuje baza
+  TEXT Generator linii (zsynchronizowany pętlą PLL) daje przebieg prostokątny
+  TEXT 15 625 Hz. ~Stopień sterujący~ wzmacnia go do mocy, jakiej potrzebuje baza
   TEXT ~tranzystora linii~. Stopień końcowy linii wytwarza piłę prądu w cewkach
-  TEXT poziomych i impulsy dla transformatora linii, który daje wysokie
-  TEXT napięcie i zasilania innych bloków. Generator pola i scalony wzmacniacz
+  TEXT poziomych i impulsy dla transformatora linii, który daje wysokie napięcie
+  TEXT i napięcia zasilania innych bloków. Generator pola i scalony wzmacniacz
   TEXT pola dają piłę 50 Hz; z niej powstaje parabola dla modulatora E-W.
   MOVE_PEN 0, 30
   PICTURE ODCBLOK.CGV
@@ -167,10 +173,11 @@ page 4
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Stopień sterujący~ i ~transformator sterujący~
-  TEXT Tranzystor linii w nasyceniu przewodzi cały prąd piły cewek, więc
-  TEXT potrzebuje dużego prądu bazy - więcej, niż da generator. Tranzystor
-  TEXT sterujący T1 pracuje jako klucz na uzwojeniu pierwotnym transformatora
-  TEXT sterującego; wtórne ma mało zwojów: daje małe napięcie i duży prąd.
+  TEXT Nasycony tranzystor linii przewodzi prąd cewek aż do jego szczytu na
+  TEXT końcu ruchu, więc potrzebuje dużego prądu bazy - więcej, niż da
+  TEXT generator. Tranzystor sterujący T1 pracuje jako klucz na uzwojeniu
+  TEXT pierwotnym transformatora sterującego; wtórne ma mało zwojów: daje małe
+  TEXT napięcie i duży prąd.
   MOVE_PEN 0, 0
   PICTURE ODCSTER.CGV
   MOVE_PEN 136, 112
@@ -192,9 +199,9 @@ page 4
   MOVE_PEN 410, 112
   PLAIN_TEXT kolektor T1
   MOVE_PEN 410, 180
-  PLAIN_TEXT baza tranzystora linii
+  PLAIN_TEXT baza tranzystora linii (PK1)
   MOVE_PEN 410, 250
-  PLAIN_TEXT kolektor tranzystora linii
+  PLAIN_TEXT kolektor T linii (PK2)
   MOVE_PEN 436, 334
   PLAIN_TEXT 64 µs
   MOVE_PEN 520, 334
@@ -212,9 +219,9 @@ page 5
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Stopień końcowy linii~ - typowy układ odbiornika z lat 90.
-  TEXT Typowy układ odbiorników kolorowych sprzedawanych w Polsce w latach 90.;
-  TEXT napięcia typowe. PK1-PK3: punkty kontrolne (ich przebiegi: strona
-  TEXT poprzednia i następna).
+  TEXT Schemat uproszczony, napięcia typowe. PK1-PK3 to punkty kontrolne; ich
+  TEXT przebiegi są na stronie poprzedniej i następnej oraz w rozdziale
+  TEXT o pomiarach.
   MOVE_PEN 0, 0
   PICTURE ODCSTOP.CGV
   SET_VARIABLE 1=6
@@ -227,7 +234,7 @@ page 5
   SET_VARIABLE 8=11
   SET_VARIABLE 9=11
   MOVE_PEN 104, 96
-  PLAIN_TEXT +U (typowo około 130 V)
+  PLAIN_TEXT +U (typowo 130 V)
   MOVE_PEN 186, 140
   PLAIN_TEXT transformator
   MOVE_PEN 186, 154
@@ -271,8 +278,8 @@ page 6
   MOVE_PEN 24, 10
   TEXT ~Trzy fazy piły prądu linii~
   TEXT  1. Przewodzi ~dioda tłumiąca~ (lewa połowa ekranu, 52 µs / 2 = 26 µs):
-  TEXT     prąd cewek jest ujemny i maleje liniowo do zera; energia cewek wraca
-  TEXT     do zasilania.
+  TEXT     prąd cewek płynie w kierunku ujemnym i liniowo zanika do zera;
+  TEXT     energia cewek wraca do zasilania.
   TEXT  2. Przewodzi nasycony tranzystor linii (prawa połowa, ≈26 µs): na cewkach
   TEXT     napięcie U, prąd rośnie liniowo do szczytu. Bazę włącza się już
   TEXT     w fazie 1, by tranzystor był gotów, gdy prąd zmieni kierunek.
@@ -286,7 +293,7 @@ page 6
   MOVE_PEN 48, 170
   PLAIN_TEXT prąd cewek
   MOVE_PEN 48, 184
-  PLAIN_TEXT (zero: linia)
+  PLAIN_TEXT (oś pozioma: zero)
   MOVE_PEN 308, 300
   PLAIN_TEXT impuls około 1000 V
   MOVE_PEN 48, 344
@@ -303,8 +310,8 @@ page 6
   PLAIN_TEXT 1
   MOVE_PEN 448, 416
   PLAIN_TEXT 2
-  MOVE_PEN 520, 416
-  PLAIN_TEXT 1 µs: 4 punkty
+  MOVE_PEN 512, 416
+  PLAIN_TEXT 1 µs = 4 punkty
   END_OF_PAGE
 
 page 7
@@ -314,15 +321,15 @@ page 7
   TEXT ~Impuls powrotu~ - przykład obliczenia
   TEXT Powrót to pół okresu drgań cewek z kondensatorem powrotu: pół okresu
   TEXT 12 µs to okres 24 µs, czyli drgania o częstotliwości 1/24 µs ≈ 41,7 kHz.
-  TEXT Na uzwojeniu transformatora linii nie może stale leżeć napięcie stałe
+  TEXT Na uzwojeniu transformatora linii nie może się utrzymać składowa stała
   TEXT (prąd rósłby bez końca), więc średnie napięcie kolektora w ciągu linii
   TEXT równa się U. Przez 52 µs kolektor ma około 0 V, więc cała powierzchnia
   TEXT pod przebiegiem leży w impulsie - połówce sinusoidy (szczyt Up, czas Tp):
   TEXT        Up · (2/π) · Tp = U · 64 µs,  Up = U · π · 64 / (2 · 12) ≈ 8,4 · U.
-  TEXT Przy U typowo około 130 V daje to ≈1100 V: impuls rzędu 1000 V.
+  TEXT Przy typowym U = 130 V daje to ≈1100 V: impuls rzędu 1000 V.
   TEXT Gdy kondensator powrotu straci połowę pojemności, powrót skróci się
-  TEXT 1,41 raza (pierwiastek z 2): 12 / 1,41 ≈ 8,5 µs, a impuls wzrośnie do
-  TEXT ≈11,8 · U ≈ 1540 V, z nim WN. Zadziała zabezpieczenie albo przebije się
+  TEXT √2 ≈ 1,41 raza: 12 / 1,41 ≈ 8,5 µs, a impuls wzrośnie do ≈11,8 · U
+  TEXT ≈ 1540 V, a wraz z nim WN. Zadziała zabezpieczenie albo przebije się
   TEXT tranzystor. Oba impulsy mają tę samą powierzchnię: U · 64 µs.
   # the two pulses, computed: 1 us = 8 px, 1 U = 12 px, zero at y 410
   LINE 80, 410, 620, 410
@@ -375,8 +382,8 @@ page 8
   TEXT ~Kondensator S~ w szeregu z cewkami ładuje się prądem piły: napięcie na
   TEXT cewkach jest największe w środku linii, a mniejsze na jej początku
   TEXT i końcu, więc piła zaokrągla się w literę S (linia czerwona).
-  TEXT ~Cewka liniowości~ z magnesem wyrównuje lewą i prawą stronę, którą psuje
-  TEXT rezystancja cewek, tranzystora i diody.
+  TEXT ~Cewka liniowości~ z magnesem usuwa różnicę między lewą a prawą stroną
+  TEXT obrazu, którą wprowadza rezystancja cewek, tranzystora i diody.
   LINE 100, 310, 540, 310
   LINE 320, 190, 320, 420
   LINE 100, 410, 540, 210
@@ -398,6 +405,8 @@ page 8
   PLAIN_TEXT czarna: piła liniowa
   MOVE_PEN 380, 384
   PLAIN_TEXT czerwona: z kondensatorem S
+  MOVE_PEN 380, 398
+  PLAIN_TEXT (nie w skali)
   END_OF_PAGE
 
 page 9
@@ -409,7 +418,7 @@ page 9
   TEXT odchylenia są największe i rogi rastra uciekają na zewnątrz. Prostokąt
   TEXT ma kształt poduszki: boki są wklęsłe. Kondensator S tego nie usunie, bo
   TEXT działa tak samo w każdej linii. Linie w połowie wysokości ekranu muszą
-  TEXT być szersze niż u góry i u dołu: amplitudę prądu linii zmienia się
+  TEXT być szersze niż u góry i u dołu: amplitudę prądu linii trzeba zmieniać
   TEXT w rytmie pola, według paraboli 50 Hz (E-W: wschód-zachód, czyli boki).
   TEXT Parabolę daje całkowanie piły pola: całka z funkcji liniowej czasu
   TEXT jest kwadratowa.
@@ -447,7 +456,9 @@ page 9
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 30, 410
+  MOVE_PEN 30, 190
+  PLAIN_TEXT czarny: raster prawidłowy
+  MOVE_PEN 30, 204
   PLAIN_TEXT czerwony: raster bez korekcji
   MOVE_PEN 370, 166
   PLAIN_TEXT amplituda linii w ciągu pola:
@@ -515,10 +526,10 @@ section 11
   MOVE_PEN 24, 10
   TEXT ~Transformator linii~ i ~wysokie napięcie~
   TEXT Impuls powrotu (około 1000 V na uzwojeniu pierwotnym) transformator linii
-  TEXT podnosi lub obniża w swoich uzwojeniach. Z ich prostowania powstają:
+  TEXT podwyższa albo obniża w uzwojeniach wtórnych. Z ich prostowania powstają:
   TEXT
   TEXT   wysokie napięcie anody (WN)    około 25 kV w kineskopie kolorowym
-  TEXT                                  (20-27 kV); czarno-biały mniej,
+  TEXT                                  (20-27 kV); w czarno-białym mniej,
   TEXT                                  nawet około 12 kV
   TEXT   napięcie ostrości              z dzielnika WN (potencjometr)
   TEXT   napięcie siatki g2             200-700 V (potencjometr g2)
@@ -530,9 +541,9 @@ section 11
   TEXT części z diodami; ~powielacz napięcia~ (trzykrotny) potrzebuje na
   TEXT uzwojeniu tylko 25 kV / 3 ≈ 8,3 kV impulsu.
   TEXT
-  TEXT ~Uwaga!~ Warstwa grafitu na bańce tworzy z kineskopem kondensator WN,
-  TEXT który trzyma ładunek długo po wyłączeniu. Przed dotknięciem kapturka
-  TEXT rozładowuje się go do warstwy grafitu. Za wysokie WN grozi
+  TEXT ~Uwaga!~ Wewnętrzna i zewnętrzna warstwa grafitu na bańce tworzą
+  TEXT kondensator WN, który trzyma ładunek długo po wyłączeniu. Przed dotknięciem
+  TEXT kapturka rozładowuje się go do zewnętrznej warstwy. Za wysokie WN grozi
   TEXT promieniowaniem X, dlatego zabezpieczenie wyłącza wtedy odchylanie linii.
   SET_COLOURS 4, 0
   LINE 40, 59, 600, 59
@@ -550,7 +561,7 @@ section 12
   TEXT ~Wzmacniacz odchylania pionowego~ zamienia je na prąd cewek. Cewki pola
   TEXT mają dużo zwojów: w ruchu roboczym, przy 50 Hz, o napięciu na nich
   TEXT decyduje rezystancja (u = R · i), w powrocie - indukcyjność (u = L · di/dt).
-  TEXT Przykład: 287,5 czynnej linii · 64 µs = 18,4 ms ruchu roboczego. Powrót
+  TEXT Przykład: ruch roboczy to 287,5 linii po 64 µs, czyli 18,4 ms. Powrót
   TEXT musi się zmieścić w wygaszaniu pola: 25 linii · 64 µs = 1,6 ms. Prąd
   TEXT zmienia się w powrocie 18,4 / 1,6 ≈ 11,5 raza szybciej niż w ruchu,
   TEXT więc napięcie indukcyjne jest też około 11,5 raza większe. Dlatego
@@ -626,8 +637,8 @@ page 13
   MOVE_PEN 24, 372
   TEXT W ruchu roboczym kondensator Cp ładuje się przez diodę Dp. W powrocie
   TEXT generator powrotu łączy Cp szeregowo z zasilaniem: wyjście dostaje sumę
-  TEXT obu napięć i prąd szybko zmienia kierunek. Napięcie na Rs
-  TEXT jest kopią prądu cewek; ujemne sprzężenie zwrotne wymusza kształt piły.
+  TEXT obu napięć i prąd szybko zmienia kierunek. Napięcie na Rs jest kopią
+  TEXT prądu cewek; ujemne sprzężenie zwrotne wymusza kształt piły.
   END_OF_PAGE
 
 section 14
@@ -638,7 +649,7 @@ section 14
   TEXT  1. Bezpieczeństwo: masa zasilacza impulsowego bywa połączona z siecią
   TEXT     220 V - oscyloskop tylko przez transformator separacyjny. Kineskop
   TEXT     rozładować do warstwy grafitu przed pracą przy kapturku.
-  TEXT  2. Zasilanie stopnia linii U (typowo około 130 V): zmierzyć woltomierzem
+  TEXT  2. Zasilanie stopnia linii U (typowo 130 V): zmierzyć woltomierzem
   TEXT     i ustawić w zasilaczu na wartość ze schematu.
   TEXT  3. PK1, baza tranzystora linii: przebieg o okresie 64 µs z impulsem
   TEXT     ujemnym przy zatkaniu (brak - szukać w stopniu sterującym).
@@ -762,11 +773,11 @@ page 15
   LINE 16, 144, 630, 144
   SET_COLOURS 0, 4
   MOVE_PEN 16, 146
-  TEXT pionowa kreska (zwykle;
-  TEXT od razu wyłączyć!)
+  TEXT pionowa jasna kreska
+  TEXT (od razu wyłączyć!)
   MOVE_PEN 226, 146
-  TEXT cewki poziome,
-  TEXT kondensator S
+  TEXT typowo cewki poziome
+  TEXT lub kondensator S
   MOVE_PEN 418, 146
   TEXT ciągłość cewek i Cs
   SET_COLOURS 8, 0
@@ -805,7 +816,8 @@ page 15
   LINE 16, 272, 630, 272
   SET_COLOURS 0, 4
   MOVE_PEN 16, 274
-  TEXT tranzystor linii się pali
+  TEXT tranzystor linii wciąż
+  TEXT się przebija
   MOVE_PEN 226, 274
   TEXT Cp, transformator linii
   TEXT lub stopień sterujący

@@ -265,12 +265,12 @@ page 6
   TEXT ~Typowy układ~ separatora (odbiorniki sprzedawane w Polsce w latach 90.)
   TEXT Impulsy na bazie T1 idą w górę; T1 przewodzi tylko na ich szczytach: C1
   TEXT ładuje się przez złącze baza-emiter i trzyma bazę poniżej progu w czasie
-  TEXT obrazu. T2 w emiterze T1 to inwerter zakłóceń: zakłócenie w sygnale TP4
+  TEXT obrazu. T2 w emiterze T1 to inwerter zakłóceń: zakłócenie w sygnale PK4
   TEXT zatyka go. R5 C3 R6 C4 to integrator o dwóch ogniwach RC.
   MOVE_PEN 0, 0
   PICTURE SYNUKLAD.CGV
   MOVE_PEN 24, 208
-  PLAIN_TEXT TP1
+  PLAIN_TEXT PK1
   MOVE_PEN 24, 178
   PLAIN_TEXT z wizji
   MOVE_PEN 80, 170
@@ -286,7 +286,7 @@ page 6
   MOVE_PEN 188, 94
   PLAIN_TEXT +U
   MOVE_PEN 248, 140
-  PLAIN_TEXT TP2
+  PLAIN_TEXT PK2
   MOVE_PEN 252, 204
   PLAIN_TEXT R3
   MOVE_PEN 232, 174
@@ -294,7 +294,7 @@ page 6
   MOVE_PEN 256, 234
   PLAIN_TEXT C2
   MOVE_PEN 310, 272
-  PLAIN_TEXT TP4
+  PLAIN_TEXT PK4
   MOVE_PEN 372, 188
   PLAIN_TEXT R5
   MOVE_PEN 452, 188
@@ -304,7 +304,7 @@ page 6
   MOVE_PEN 516, 244
   PLAIN_TEXT C4
   MOVE_PEN 528, 190
-  PLAIN_TEXT TP3
+  PLAIN_TEXT PK3
   MOVE_PEN 460, 142
   PLAIN_TEXT do detektora fazy
   MOVE_PEN 532, 222
@@ -312,9 +312,10 @@ page 6
   MOVE_PEN 532, 236
   PLAIN_TEXT pola
   MOVE_PEN 24, 350
-  TEXT Napięcia stałe: w czasie obrazu T1 zatkany, na kolektorze prawie +U;
+  TEXT Stany tranzystorów: w czasie obrazu T1 zatkany, na kolektorze prawie +U;
   TEXT w impulsie T1 nasycony, kolektor spada prawie do zera. T2 zwykle jest
-  TEXT nasycony. Lewy przycisk: T2, integrator lub punkt TP prowadzi dalej.
+  TEXT nasycony. Lewy przycisk na T2, integratorze lub punkcie kontrolnym PK
+  TEXT prowadzi do strony o nim.
   SET_VARIABLE 2=5
   SET_VARIABLE 4=8
   SET_VARIABLE 5=7
@@ -327,21 +328,21 @@ page 7
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~Oscylogramy~ w punktach pomiarowych układu (nie w skali amplitud)
+  TEXT ~Oscylogramy~ w punktach kontrolnych układu (nie w skali amplitud)
   MOVE_PEN 24, 44
-  PLAIN_TEXT TP1: dwie linie, 128 µs
+  PLAIN_TEXT PK1: dwie linie, 128 µs
   MOVE_PEN 336, 44
-  PLAIN_TEXT TP2: dwie linie, 128 µs
+  PLAIN_TEXT PK2: dwie linie, 128 µs
   MOVE_PEN 24, 204
-  PLAIN_TEXT TP3: dwa pola, 40 ms
+  PLAIN_TEXT PK3: dwa pola, 40 ms
   MOVE_PEN 336, 204
-  PLAIN_TEXT TP4: dwie linie, 128 µs
+  PLAIN_TEXT PK4: dwie linie, 128 µs
   RECTANGLE 24, 60, 304, 170
   RECTANGLE 336, 60, 616, 170
   RECTANGLE 24, 220, 304, 330
   RECTANGLE 336, 220, 616, 330
   SET_COLOURS 4, 0
-  # TP1 and TP4: two lines of a grey scale, 2 px a microsecond; sync upwards at TP1, downwards at TP4
+  # PK1 and PK4: two lines of a grey scale, 2 px a microsecond; sync upwards at PK1, downwards at PK4
   CALC_A 0
   REPEAT 2
     CALC_B 40+128*%A
@@ -381,14 +382,14 @@ page 7
     LINE 312+%B+108, 278, 312+%B+125, 278
     LINE 312+%B+125, 278, 312+%B+125, 280
     LINE 312+%B+125, 280, 312+%B+128, 280
-    # TP2: the pulses alone, the collector falls in each sync pulse
+    # PK2: the pulses alone, the collector falls in each sync pulse
     LINE 312+%B, 80, 312+%B, 150
     LINE 312+%B, 150, 321+%B, 150
     LINE 321+%B, 150, 321+%B, 80
     LINE 321+%B, 80, 440+%B, 80
     CALC_A %A+1
   END_REPEAT
-  # TP3: the integrator's voltage, a tooth every 20 ms (80 steps of 0,5 ms)
+  # PK3: the integrator's voltage, a tooth every 20 ms (80 steps of 0,5 ms)
   CALC_A 0
   CALC_B 310
   REPEAT 80
@@ -401,11 +402,11 @@ page 7
   END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 24, 340
-  TEXT TP1 wejście: sygnał wizji, impulsy w górę; to 30 % jego amplitudy.
-  TEXT TP2 kolektor T1: same impulsy 4,7 µs co 64 µs, amplituda bliska +U.
-  TEXT TP3 wyjście integratora: co 20 ms ząb napięcia - impuls pola.
-  TEXT TP4 baza T2: ten sam sygnał w odwrotnej fazie (impulsy w dół).
-  TEXT Oscyloskop wyzwalany od sygnału; TP3 ogląda się przy kilku ms/dz.
+  TEXT PK1 wejście: sygnał wizji, impulsy w górę; to 30 % jego amplitudy.
+  TEXT PK2 kolektor T1: same impulsy 4,7 µs co 64 µs, amplituda bliska +U.
+  TEXT PK3 wyjście integratora: co 20 ms ząb napięcia - impuls pola.
+  TEXT PK4 baza T2: ten sam sygnał w odwrotnej fazie (impulsy w dół).
+  TEXT Oscyloskop wyzwalany od sygnału; PK3 ogląda się przy kilku ms/dz.
   END_OF_PAGE
 
 section 8
@@ -586,7 +587,8 @@ page 10
   MOVE_PEN 24, 340
   TEXT Gdy przeplot zawodzi, linie pól nakładają się parami ("parowanie
   TEXT linii"): obraz ma widoczne, rzadkie linie i ząbkowane skosy. Przyczyna
-  TEXT to zwykle zakłócenia lub tętnienia na wejściu generatora pola.
+  TEXT to zwykle zakłócenia, tętnienia lub impulsy linii przenikające na wejście
+  TEXT generatora pola.
   TEXT Linie po lewej nie w skali; impulsy po prawej: 1 piksel = 1 µs.
   END_OF_PAGE
 
@@ -646,9 +648,10 @@ section 12
   TEXT końcowego i daje napięcie błędu. Filtr RC uśrednia je przez wiele linii,
   TEXT a to napięcie przestraja generator linii (VCO). Pętla reaguje więc na
   TEXT średnią fazę wielu impulsów: jeden zakłócony albo brakujący impuls
-  TEXT prawie nie przesuwa linii i obraz nie "rwie się" przy słabym sygnale.
-  TEXT Zbyt duża bezwładność wygina jednak pionowe krawędzie przy sygnale
-  TEXT z magnetowidu; dlatego odbiorniki przełączają stałą czasową filtru.
+  TEXT prawie nie przesuwa linii i obraz jest stabilny także przy słabym sygnale.
+  TEXT Zbyt duża bezwładność wygina jednak pionowe krawędzie w górnej części
+  TEXT obrazu przy sygnale z magnetowidu; dlatego odbiorniki przełączają stałą
+  TEXT czasową filtru.
   TEXT Przykład: 52 µs to szerokość ekranu, więc błąd fazy 1 µs przesuwa linię
   TEXT o 1/52 szerokości. Druga pętla w układach scalonych wyrównuje opóźnienie
   TEXT stopnia końcowego, by obraz był wyśrodkowany w poziomie.
@@ -682,7 +685,7 @@ page 13
   MOVE_PEN 24, 10
   TEXT ~Pomiary i regulacja~ synchronizacji
   TEXT
-  TEXT  1. Oscyloskop na TP1, TP2, TP3 (str. 7). Na TP2 mają być same impulsy
+  TEXT  1. Oscyloskop na PK1, PK2, PK3 (str. 7). Na PK2 mają być same impulsy
   TEXT     4,7 µs co 64 µs, bez śladu treści obrazu; przy podstawie czasu
   TEXT     kilku ms/dz. widać co 20 ms zagęszczenie - impuls pola.
   TEXT  2. Częstotliwość linii (starsze odbiorniki): zewrzeć wyjście filtru
@@ -719,7 +722,7 @@ section 14
   TEXT integrator,
   TEXT generator pola
   MOVE_PEN 432, 56
-  TEXT TP3: ząb co 20 ms;
+  TEXT PK3: ząb co 20 ms;
   TEXT regulacja pola
   MOVE_PEN 24, 90
   TEXT obraz rozpada się na ukośne
@@ -736,7 +739,7 @@ section 14
   MOVE_PEN 272, 124
   TEXT separator
   MOVE_PEN 432, 124
-  TEXT TP2: impulsy 4,7 µs;
+  TEXT PK2: impulsy 4,7 µs;
   TEXT T1, C1, R1
   MOVE_PEN 24, 158
   TEXT obraz szarpie przy
@@ -744,8 +747,8 @@ section 14
   MOVE_PEN 272, 158
   TEXT inwerter zakłóceń
   MOVE_PEN 432, 158
-  TEXT TP2 przy zakłóceniu;
-  TEXT TP4, T2
+  TEXT PK2 przy zakłóceniu;
+  TEXT PK4, T2
   MOVE_PEN 24, 192
   TEXT pionowe krawędzie faliste
   MOVE_PEN 272, 192
@@ -761,7 +764,7 @@ section 14
   TEXT integrator,
   TEXT generator pola
   MOVE_PEN 432, 226
-  TEXT TP3: zakłócenia,
+  TEXT PK3: zakłócenia,
   TEXT tętnienia; C3, C4
   MOVE_PEN 24, 260
   TEXT obraz stoi, ale przesunięty
@@ -790,9 +793,9 @@ section 14
   END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 24, 340
-  TEXT Zacznij od TP2. Są tam czyste impulsy - szukaj dalej w torze pola
+  TEXT Zacznij od PK2. Są tam czyste impulsy - szukaj dalej w torze pola
   TEXT albo w pętli PLL linii; nie ma ich - winny jest separator albo sygnał
-  TEXT na jego wejściu (TP1).
+  TEXT na jego wejściu (PK1).
   END_OF_PAGE
 
 page 15
@@ -815,5 +818,6 @@ page 15
   TEXT  6. Impulsy wyrównawcze dają ten sam start integratora w obu polach,
   TEXT     czyli poprawny przeplot (312,5 linii w polu).
   TEXT  7. PLL linii uśrednia fazę wielu impulsów: jest odporna na zakłócenia.
-  TEXT  8. Pion ucieka - tor pola; ukośne pasy - PLL linii; oba - separator.
+  TEXT  8. Obraz przesuwa się w pionie - tor pola; ukośne pasy - PLL linii;
+  TEXT     oba objawy naraz - separator.
   END_OF_PAGE

@@ -100,8 +100,8 @@ page 2
   MOVE_PEN 24, 362
   TEXT W menu NAUKA te same tematy stoją w trzech kolumnach: TELEWIZJA
   TEXT MONOCHROMATYCZNA (grupa 1), TELEWIZJA KOLOROWA (grupy 2 i 3) oraz
-  TEXT INNE ELEMENTY (grupa 4). Lekcję otwiera przycisk z nazwą tematu,
-  TEXT a ten wstęp - przycisk WSTĘP u góry, nad pierwszą kolumną.
+  TEXT INNE ELEMENTY (grupa 4). Lekcję otwiera przycisk tematu (nazwa bywa
+  TEXT skrócona: Schemat blokowy, SECAM i PAL), a ten wstęp - przycisk WSTĘP.
   END_OF_PAGE
 
 page 3
@@ -250,7 +250,7 @@ page 6
   TEXT myszy: pojawi się dymek
   TEXT z opisem. Dymek znika po
   TEXT naciśnięciu klawisza albo
-  TEXT przycisku obok tej części.
+  TEXT przycisku myszy poza nią.
   TEXT
   TEXT Przyciski ze strzałkami
   TEXT na pasku (i klawisze
@@ -320,9 +320,10 @@ page 7
   PLAIN_TEXT temat
   MOVE_PEN 352, 40
   TEXT Test tematu otwierasz w menu TEST
-  TEXT przyciskiem z nazwą tematu. Blok
-  TEXT ma dziesięć pytań: pierwsze jest
-  TEXT zawsze to samo, dalsze losowane.
+  TEXT przyciskiem tematu. Blok ma zwykle
+  TEXT 10 pytań (niektóre tematy więcej):
+  TEXT pierwsze jest zawsze to samo,
+  TEXT dalsze losowane.
   TEXT
   TEXT Odpowiedz przyciskiem z numerem
   TEXT odpowiedzi albo klawiszami Alt+1,
@@ -393,7 +394,7 @@ page 8
   MOVE_PEN 506, 192
   PLAIN_TEXT 100 %
   MOVE_PEN 116, 214
-  PLAIN_TEXT 10 pytań: 10, 7 i 4 dobre odpowiedzi
+  PLAIN_TEXT dobre odpowiedzi: 100 %, 70 % i 40 %
   MOVE_PEN 116, 228
   PLAIN_TEXT (kropki: 25, 50 i 75 %)
   MOVE_PEN 24, 264
@@ -412,9 +413,9 @@ page 9
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Skok: gniazdo antenowe~
-  TEXT Tu przeniósł cię lewy przycisk na gnieździe antenowym. Gniazdo jest
-  TEXT wejściem odbiornika: kabel koncentryczny o impedancji 75 Ω przynosi
-  TEXT do niego sygnał z anteny, a gniazdo prowadzi go do głowicy w.cz.
+  TEXT Tu prowadzi lewy przycisk na gnieździe antenowym w rysunku odbiornika.
+  TEXT Gniazdo jest wejściem odbiornika: kabel koncentryczny o impedancji 75 Ω
+  TEXT przynosi do niego sygnał z anteny, a gniazdo prowadzi go do głowicy w.cz.
   TEXT (tematy ANTENY TV i GŁOWICA W.CZ.).
   MOVE_PEN 0, 0
   PICTURE WSTGNIAZ.CGV
@@ -491,8 +492,8 @@ section 10
   MOVE_PEN 24, 250
   TEXT Odbiornik robi to samo w odwrotnym kierunku: strumień elektronów
   TEXT kineskopu biegnie po ekranie linia po linii, a jego natężenie idzie za
-  TEXT napięciem sygnału - to ~synteza obrazu~. Na rysunku ekran jest złożony
-  TEXT do połowy. Oba wybierania muszą iść w tym samym rytmie, dlatego
+  TEXT napięciem sygnału - to ~synteza obrazu~. Rysunek pokazuje ekran w chwili,
+  TEXT gdy obraz jest zapisany do połowy. Oba wybierania idą w jednym rytmie, bo
   TEXT nadajnik dołącza do sygnału impulsy synchronizacji.
   TEXT
   TEXT Oko widzi cały obraz, choć w każdej chwili świeci jeden punkt: świecenie
@@ -547,13 +548,14 @@ page 11
   TEXT
   TEXT 50 półobrazów na sekundę daje
   TEXT 25 pełnych obrazów, a ekran
-  TEXT migocze słabiej niż przy 25.
+  TEXT migocze słabiej, niż migotałby
+  TEXT przy 25 obrazach bez przeplotu.
   MOVE_PEN 24, 318
   TEXT ~Przykład~: ile linii na sekundę i ile trwa jedna linia?
-  TEXT   625 linii x 25 obrazów na sekundę = 15 625 linii na sekundę,
+  TEXT   625 linii · 25 obrazów na sekundę = 15 625 linii na sekundę,
   TEXT   czyli częstotliwość linii 15 625 Hz;
   TEXT   czas linii:      1 / 15 625 Hz = 0,000 064 s = 64 µs;
-  TEXT   czas półobrazu:  1 / 50 Hz = 0,02 s = 20 ms = 312,5 x 64 µs.
+  TEXT   czas półobrazu:  1 / 50 Hz = 0,02 s = 20 ms = 312,5 · 64 µs.
   TEXT Posłuchaj obu częstotliwości: 50 Hz to niski brum, 15 625 Hz - wysoki
   TEXT pisk, którego nie każdy już słyszy.
   # the two scanning frequencies as tones, half a second each
@@ -705,7 +707,7 @@ page 13
   TEXT głośnikiem. Separator wydziela impulsy synchronizacji, a odchylanie
   TEXT daje w cewkach prąd piłokształtny linii (15 625 Hz) i półobrazów
   TEXT (50 Hz), w rytmie kamery. Prawy przycisk na bloku pokaże jego opis;
-  TEXT każdy blok ma w kursie własny temat (mapa w rozdziale 1).
+  TEXT bloki omawiają tematy grupy 1 (mapa w rozdziale 1).
   END_OF_PAGE
 
 page 14
@@ -830,9 +832,9 @@ page 16
   TEXT programy.
   MOVE_PEN 0, 0
   PICTURE WSTDWUS.CGV
-  MOVE_PEN 20, 204
+  MOVE_PEN 20, 190
   PLAIN_TEXT sygnał
-  MOVE_PEN 20, 226
+  MOVE_PEN 20, 204
   PLAIN_TEXT wizji
   MOVE_PEN 200, 130
   PLAIN_TEXT luminancja Y
@@ -844,9 +846,9 @@ page 16
   PLAIN_TEXT Dekoder
   MOVE_PEN 170, 250
   PLAIN_TEXT PAL
-  MOVE_PEN 256, 174
+  MOVE_PEN 254, 174
   PLAIN_TEXT R-Y, B-Y
-  MOVE_PEN 256, 254
+  MOVE_PEN 254, 232
   PLAIN_TEXT R-Y, B-Y
   MOVE_PEN 340, 230
   PLAIN_TEXT wybór
@@ -872,7 +874,7 @@ page 17
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Dźwięk stereo NICAM i norma D1~
-  TEXT Norma D/K została: 625 linii, kanały 8 MHz, fonia FM 6,5 MHz nad nośną
+  TEXT Norma D/K pozostała: 625 linii, kanały 8 MHz, fonia FM 6,5 MHz nad nośną
   TEXT wizji. W 1994 roku zaczęły się próby, a od stycznia 1997 roku regularnie
   TEXT nadaje się cyfrowy dźwięk stereo NICAM na nośnej 5,85 MHz nad nośną
   TEXT wizji; pasmo wizji zmniejszono wtedy z 6 do 5 MHz (norma D1).
@@ -929,7 +931,7 @@ page 18
   TEXT - Żółte słowo otwiera pomoc. Prawy przycisk na części rysunku - dymek,
   TEXT   lewy - strona o tej części. DRUKUJ (Alt+D) drukuje stronę.
   TEXT
-  TEXT - Test: blok dziesięciu pytań; odpowiedź przyciskiem z numerem albo
+  TEXT - Test: blok zwykle 10 pytań; odpowiedź przyciskiem z numerem albo
   TEXT   klawiszami Alt+1 do Alt+4; po bloku wykres statystyki.
   TEXT
   TEXT - Kamera dokonuje analizy obrazu, kineskop - syntezy obrazu; oba

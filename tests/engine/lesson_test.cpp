@@ -306,6 +306,15 @@ TEST_F(LessonTest, LoaderMessages) {
 
 namespace {
 
+// Pages that jump to each other without waiting: Esc still ends the lesson.
+TEST_F(LessonTest, EscEndsPagesJumpingInACircle) {
+  Begin("key Esc\n");
+  WriteFile("WSTEP.DAT", ScriptFile({Label(1), Cmd(GOTO_PAGE, "2"), End(), Label(2),
+                                     Cmd(GOTO_PAGE, "1"), End()}));
+  tvt::RunLesson(MZ("WSTĘP"));
+  EXPECT_EQ(Engine().Script.ScriptLineCount, 0);  // the lesson ended and freed its script
+}
+
 // A lesson that switches the Polish letters off and the stroked font on and ends there
 // leaves neither to the rest of the program; the program's own boxes opened meanwhile
 // show the Polish letters.

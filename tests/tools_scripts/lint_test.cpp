@@ -42,6 +42,11 @@ TEST(Lint, Scripts) {
        "section 1\nMOVE_PEN 24, 20\nTEXT Ala\nGOTO_PAGE 2\nEND_OF_PAGE\npage 2\n"
        "SET_VARIABLE 1=1\nEND_OF_PAGE\n",
        {}},
+      {"pages jumping in a circle", L,
+       "page 1\nGOTO_PAGE 2\nEND_OF_PAGE\npage 2\nTEXT a\nGOTO_PAGE 3\nEND_OF_PAGE\n"
+       "page 3\nGOTO_PAGE 2\nEND_OF_PAGE\npage 4\nGOTO_PAGE 4\nEND_OF_PAGE\n",
+       {"t:6: GOTO_PAGE in a circle without a page that waits for the reader: 2 -> 3 -> 2",
+        "t:12: GOTO_PAGE in a circle without a page that waits for the reader: 4 -> 4"}},
       {"a line over 255 bytes", L, "page 1\nline \\x051" + [] {
          std::string sum;
          for (int k = 0; k < 127; ++k) sum += "+0";

@@ -81,6 +81,7 @@ struct ScriptLinter {
   std::vector<Page> pages;
   std::map<unsigned, size_t> labels;  // page -> label line index
   std::set<size_t> reported;          // line indexes with a simulated-run error already
+  std::map<unsigned, std::pair<unsigned, size_t>> jumps;  // page -> its GOTO_PAGE target, line
 
   int At(size_t i) const { return i < script.sourceLines.size() ? script.sourceLines[i] : 0; }
   void Error(size_t i, const std::string& m) { diag.Error(At(i), m); }
@@ -480,9 +481,12 @@ struct ScriptLinter {
           s.regs[r] = s.regKnown[r] ? engine::EvalReal(u, s.regs) : 0;
           break;
         }
-        case 24:  // GOTO_PAGE
-          NamesPage(i, s.Integer(arg), "GOTO_PAGE");
+        case 24: {  // GOTO_PAGE: the page ends here and the next one runs at once
+          const Known target = s.Integer(arg);
+          NamesPage(i, target, "GOTO_PAGE");
+          if (target && *target > 0) jumps[p.number] = {unsigned(*target), i};
           return;
+        }
         case 28:  // LOAD_REGISTERS
           s.regKnown[0] = s.regKnown[1] = false;
           s.regKnown[2] = s.penX.has_value();
@@ -506,6 +510,31 @@ struct ScriptLinter {
     }
   }
 
+  // Pages that jump on without waiting, around in a circle: the program would run them
+  // for ever (the reader can only leave with Esc).
+  void JumpCycles() {
+    std::set<unsigned> done;
+    for (const auto& [start, first] : jumps) {
+      if (done.count(start)) continue;
+      std::vector<unsigned> path;
+      unsigned p = start;
+      while (jumps.count(p) && !done.count(p) &&
+             std::find(path.begin(), path.end(), p) == path.end()) {
+        path.push_back(p);
+        p = jumps[p].first;
+      }
+      const auto loop = std::find(path.begin(), path.end(), p);
+      if (loop != path.end()) {
+        std::string ring;
+        for (auto it = loop; it != path.end(); ++it) ring += std::to_string(*it) + " -> ";
+        ring += std::to_string(p);
+        Error(jumps[*loop].second, "GOTO_PAGE in a circle without a page that waits for the "
+                                   "reader: " + ring);
+      }
+      done.insert(path.begin(), path.end());
+    }
+  }
+
   void Lint() {
     Structure();
     Sections();
@@ -514,6 +543,7 @@ struct ScriptLinter {
       PageLines(p);
       Run(p);
     }
+    JumpCycles();
   }
 };
 

@@ -446,8 +446,20 @@ uint16_t RunPage(uint16_t p) {
   e.CurrentLine = p >= 1 && p <= engine::MaxPage ? e.Script.PageTable[p] : 0;
   if (e.CurrentLine == 0) return 0;
 
-  if (const int next = ExecutePageLines(ExecuteCommand); next >= 0)
+  if (const int next = ExecutePageLines(ExecuteCommand); next >= 0) {
+    // Pages that jump on without waiting may jump in a circle: from the second such page
+    // in a row the keyboard is read between them, and Esc leaves the lesson (polling also
+    // lets a closed window end the program).
+    if (++e.AutomaticJumps > 1) {
+      while (platform::KeyPressed())
+        if (platform::ReadKey() == key::Esc) {
+          e.AutomaticJumps = 0;
+          return 0;
+        }
+    }
     return static_cast<uint16_t>(next);
+  }
+  e.AutomaticJumps = 0;
 
   for (;;) {
     const LessonInput in = ReadLessonInput();

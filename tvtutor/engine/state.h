@@ -34,6 +34,8 @@ struct EngineState {
   bool HelpLinksActive = false;
   // The page a command ended the run with (PICTURE failing, GOTO_PAGE); -1: none.
   int32_t PageResult = -1;
+  // Pages in a row that ended by themselves (GOTO_PAGE) without waiting for the user.
+  uint16_t AutomaticJumps = 0;
   // Timed blanking of BLANK_DISPLAY: ticks counted against the limit while it is pending.
   uint16_t BlankLimit = 0;
   uint16_t BlankCounter = 0;
