@@ -567,7 +567,35 @@ page 12
   TEXT Oscylogramy typowe, nie w skali. Prawy przycisk na części - opis.
   END_OF_PAGE
 
-section 13
+page 13
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 10
+  TEXT ~Jak działa typowy układ zbieżności dynamicznej~
+  TEXT
+  TEXT Tor pola (góra i dół). Na rezystorze w obwodzie cewek odchylania
+  TEXT pionowego powstaje napięcie piłokształtne o okresie 20 ms (PK1).
+  TEXT Całkowanie piły (R1, C1) daje parabolę o tym samym okresie (PK2).
+  TEXT Potencjometr P1 ustala, ile paraboli idzie do wzmacniacza, P2 - ile
+  TEXT piły się do niej dodaje; wzmacniacz daje prąd w cewkach R-G jednostki.
+  TEXT
+  TEXT Tor linii (lewa i prawa strona). Uzwojenie transformatora linii daje
+  TEXT impulsy powrotu co 64 µs (PK3); każdy leży w wygaszaniu linii (12 µs).
+  TEXT Cewka L1 i cewki R-G kształtują z nich prąd o okresie linii, którego
+  TEXT spadek napięcia w PK4 ma kształt paraboli; rdzeń L1 ustala amplitudę,
+  TEXT P3 - nachylenie.
+  TEXT
+  TEXT Przykład: wygaszanie linii trwa 12 µs, część widoczna 52 µs. Środek
+  TEXT widocznej linii leży 12/2 + 52/2 = 6 + 26 = 32 µs po środku
+  TEXT wygaszania - tam parabola linii musi mieć minimum. Minimum przesunięte
+  TEXT (źle ustawiony P3) daje obwódki tylko z jednej strony ekranu.
+  TEXT
+  TEXT Tor B jest zbudowany tak samo. Pomiar: oscyloskop kolejno w PK1-PK4,
+  TEXT podstawa czasu dobrana do okresu pola (20 ms) lub linii (64 µs). Brak
+  TEXT paraboli w PK2 lub PK4 - obwódki przy brzegach, środek poprawny.
+  END_OF_PAGE
+
+section 14
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
@@ -629,7 +657,7 @@ section 13
   TEXT nie w skali
   END_OF_PAGE
 
-page 14
+page 15
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
@@ -655,7 +683,7 @@ page 14
   TEXT wysterowanie. Ustawia się zawsze najpierw czerń, potem biel.
   END_OF_PAGE
 
-page 15
+page 16
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
@@ -681,7 +709,7 @@ page 15
   TEXT dziewięćdziesiątych nadal się spotykał.
   END_OF_PAGE
 
-page 16
+page 17
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
@@ -714,7 +742,7 @@ page 16
   TEXT Plamy, które nie znikają po rozmagnesowaniu, oznaczają wygiętą maskę.
   END_OF_PAGE
 
-page 17
+page 18
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
