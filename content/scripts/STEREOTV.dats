@@ -229,8 +229,8 @@ page 6
   TEXT co niosą bity dźwięku (np. stereo albo dwa osobne kanały). Zielony -
   TEXT bity dodatkowe. Szary - dźwięk: 704 bity, czyli 704 / 728 ≈ 96,7 %
   TEXT ramki. Przykład: 1000 ramek na sekundę · 728 bitów = 728 000 bit/s.
-  TEXT Ramki liczy się w odbiorniku tak: gdy co 1 ms pojawia się wzór
-  TEXT synchronizacji, dekoder jest zsynchronizowany i zapala ~wskaźnik NICAM~.
+  TEXT Gdy dekoder znajduje wzór synchronizacji co 1 ms, jest zsynchronizowany
+  TEXT z ramkami i zapala ~wskaźnik NICAM~.
   END_OF_PAGE
 
 page 7
@@ -316,53 +316,53 @@ page 8
   TEXT NICAM, 6,5 MHz do toru fonii FM. Prawy przycisk na bloku objaśnia go;
   TEXT lewy na filtrze, demodulatorze, synchronizmie, ekspanderze lub
   TEXT przetwornikach prowadzi do strony o tym bloku.
-  MOVE_PEN 0, 0
+  MOVE_PEN 0, 14
   PICTURE STEDEK.CGV
-  MOVE_PEN 52, 88
+  MOVE_PEN 52, 102
   PLAIN_TEXT Filtr
-  MOVE_PEN 44, 100
+  MOVE_PEN 44, 114
   PLAIN_TEXT 5,85 MHz
-  MOVE_PEN 162, 88
+  MOVE_PEN 162, 102
   PLAIN_TEXT Demodulator
-  MOVE_PEN 186, 100
+  MOVE_PEN 186, 114
   PLAIN_TEXT DQPSK
-  MOVE_PEN 306, 88
+  MOVE_PEN 306, 102
   PLAIN_TEXT Synchronizm
-  MOVE_PEN 330, 100
+  MOVE_PEN 330, 114
   PLAIN_TEXT ramki
-  MOVE_PEN 464, 88
+  MOVE_PEN 464, 102
   PLAIN_TEXT Ekspander
-  MOVE_PEN 468, 100
+  MOVE_PEN 468, 114
   PLAIN_TEXT 14 bitów
-  MOVE_PEN 452, 158
+  MOVE_PEN 452, 172
   PLAIN_TEXT Przetworniki
-  MOVE_PEN 464, 170
+  MOVE_PEN 464, 184
   PLAIN_TEXT C/A L i R
-  MOVE_PEN 306, 186
+  MOVE_PEN 306, 200
   PLAIN_TEXT Przełącznik
-  MOVE_PEN 318, 198
+  MOVE_PEN 318, 212
   PLAIN_TEXT NICAM/FM
-  MOVE_PEN 56, 218
+  MOVE_PEN 56, 232
   PLAIN_TEXT Filtr
-  MOVE_PEN 48, 230
+  MOVE_PEN 48, 244
   PLAIN_TEXT 6,5 MHz
-  MOVE_PEN 174, 218
+  MOVE_PEN 174, 232
   PLAIN_TEXT Detektor
-  MOVE_PEN 198, 230
+  MOVE_PEN 198, 244
   PLAIN_TEXT FM
-  MOVE_PEN 2, 150
+  MOVE_PEN 2, 164
   PLAIN_TEXT we
-  MOVE_PEN 168, 124
+  MOVE_PEN 168, 138
   PLAIN_TEXT 728 kbit/s
-  MOVE_PEN 358, 126
+  MOVE_PEN 358, 140
   PLAIN_TEXT bity sterujące
-  MOVE_PEN 606, 204
+  MOVE_PEN 606, 218
   PLAIN_TEXT L
-  MOVE_PEN 606, 224
+  MOVE_PEN 606, 238
   PLAIN_TEXT R
-  MOVE_PEN 440, 240
+  MOVE_PEN 440, 254
   PLAIN_TEXT do wzmacniaczy m.cz.
-  MOVE_PEN 24, 262
+  MOVE_PEN 24, 278
   TEXT Demodulator odtwarza z faz nośnej strumień 728 kbit/s. Układ
   TEXT synchronizmu szuka co 1 ms wzoru 8 bitów i czyta bity sterujące.
   TEXT Ekspander przywraca próbkom 14 bitów, a dwa przetworniki
@@ -389,7 +389,7 @@ section 9
   TEXT Przykład: 15,5 · 15 625 Hz = 242 187,5 Hz - odstęp to 15,5 razy
   TEXT częstotliwość linii.
   TEXT
-  TEXT Warianty dla D/K (pierwsza nośna 6,5 MHz) różnią się w krajach:
+  TEXT Warianty dla D/K (pierwsza nośna 6,5 MHz) różnią się między krajami:
   TEXT druga nośna 6,258, 6,742 albo 5,742 MHz nad wizją.
   TEXT
   TEXT Przy stereo pierwsza nośna niesie M = (L + R) / 2 - odbiornik mono
@@ -398,26 +398,26 @@ section 9
   TEXT W Polsce standardem telewizji był NICAM (norma D1), nie system
   TEXT dwunośny; tu służy do porównania: analogowa nośna dodaje szum do
   TEXT dźwięku, cyfrowa - nie.
-  # the two D/K carriers, to scale: 100 px a MHz, 6,5 MHz at x 300
+  # the two D/K carriers, to scale: 200 px a MHz, 6,5 MHz at x 330
   LINE 120, 400, 600, 400
-  LINE 300, 400, 300, 300
-  LINE 542, 400, 542, 335
-  LINE 174, 400, 174, 335
-  LINE 476, 400, 476, 335
-  MOVE_PEN 286, 408
+  LINE 330, 400, 330, 300
+  LINE 178, 400, 178, 335
+  LINE 282, 400, 282, 335
+  LINE 378, 400, 378, 335
+  MOVE_PEN 318, 408
   PLAIN_TEXT 6,5
-  MOVE_PEN 526, 408
+  MOVE_PEN 358, 408
   PLAIN_TEXT 6,742
   MOVE_PEN 158, 408
   PLAIN_TEXT 5,742
-  MOVE_PEN 460, 408
+  MOVE_PEN 262, 408
   PLAIN_TEXT 6,258
-  MOVE_PEN 310, 300
+  MOVE_PEN 340, 300
   PLAIN_TEXT nośna 1 (FM, M)
-  MOVE_PEN 430, 322
+  MOVE_PEN 388, 336
   PLAIN_TEXT warianty nośnej 2 (R)
   MOVE_PEN 24, 418
-  PLAIN_TEXT MHz nad wizją; częstotliwość w skali (1 MHz = 100 punktów), wysokość nie.
+  PLAIN_TEXT MHz nad wizją; częstotliwość w skali (1 MHz = 200 punktów), wysokość nie.
   END_OF_PAGE
 
 page 10
@@ -469,10 +469,10 @@ page 11
   SET_COLOURS 4, 0
   CALC_A 0
   CALC_B 122
-  REPEAT 140
+  REPEAT 280
     CALC_A %A+1
-    CALC_C 122-16*(1+0.5*SIN(%A/9))*SIN(%A*1.6)
-    LINE 36+%A*4, %B, 40+%A*4, %C
+    CALC_C 122-16*(1+0.5*SIN(%A/30))*SIN(%A*0.9)
+    LINE 38+%A*2, %B, 40+%A*2, %C
     CALC_B %C
   END_REPEAT
   SET_COLOURS 0, 4
@@ -551,7 +551,6 @@ section 12
   TEXT amplituda), więc różnice 38 - 31,5 = 6,5 MHz i 38 - 32,15 = 5,85 MHz
   TEXT prawie nie niosą śladu obrazu. Odstęp nośnych nadal ustala nadajnik,
   TEXT jak w systemie różnicowym: odpływ heterodyny nie rozstraja dźwięku.
-  TEXT Tak budowano odbiorniki stereo NICAM lat 90.
   END_OF_PAGE
 
 page 13
@@ -759,11 +758,11 @@ page 16
   TEXT program mono: cisza,    filtr 6,5 MHz,         oscylogram PK3
   TEXT NICAM gra dobrze        tor FM US4
   TEXT
-  TEXT brum w fonii FM         mieszacz fonii US1,    oscylogram PK3,
-  TEXT i w NICAM               filtr OFP fonii        sygnał przed US2
+  TEXT brum w fonii FM,        ogranicznik w US4,     oscylogram PK3,
+  TEXT NICAM gra czysto        mieszacz fonii US1     sygnał za filtrem 6,5
   TEXT
-  TEXT dwa języki naraz        przełącznik US3,       bity sterujące:
-  TEXT zamiast jednego         dekoder (tryb)         tryb na wskaźniku
+  TEXT dwa języki naraz        przełącznik US3,       przyciski I, II, I+II
+  TEXT zamiast jednego         dekoder (tryb)         i wskaźnik trybu
   TEXT
   TEXT system dwunośny:        tor drugiej nośnej,    wzmocnienia obu torów,
   TEXT szum w L i R, przesłuch macierz                napięcia L i R
