@@ -1,5 +1,6 @@
 # STEREO: stereo and dual sound in the Polish D1 channel - why and what Poland used (NICAM 728
 # at 5,85 MHz beside the FM sound at 6,5 MHz), the NICAM principle (samples, companding, the
+# style: strict
 # frame, DQPSK, the decoder), the two-carrier system for comparison (its matrix, pilot tone and
 # dual-language sound), and the receiver in service (quasi-split sound, a typical circuit with
 # its test points, checks, faults).
@@ -10,10 +11,10 @@ section 1
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~Dźwięk stereo w telewizji~
+  TEXT ~Dźwięk stereo~ w telewizji
   TEXT
   TEXT Zwykły odbiornik ma jeden tor fonii: nośna FM 6,5 MHz nad nośną wizji
-  TEXT niesie jeden sygnał. Dźwięk ~stereo~ wymaga dwóch sygnałów: kanału
+  TEXT niesie jeden sygnał. Dźwięk stereo wymaga dwóch sygnałów: kanału
   TEXT lewego L i prawego R, z dwóch głośników rozstawionych przed widzem.
   TEXT Ten sam sprzęt może też przenieść dwa niezależne programy, np. film
   TEXT w wersji oryginalnej i polskiej - to ~dźwięk dwujęzyczny~.
@@ -462,7 +463,7 @@ page 11
   MOVE_PEN 24, 10
   TEXT ~Ton pilotujący~ i dźwięk dwujęzyczny
   TEXT Skąd odbiornik systemu dwunośnego wie, co nadaje stacja? Druga nośna
-  TEXT niesie oprócz dźwięku podnośną 54,6875 kHz (3,5 · 15 625 Hz) z modulacją
+  TEXT niesie oprócz dźwięku nośną pilota 54,6875 kHz (3,5 · 15 625 Hz) z modulacją
   TEXT amplitudy 50 % jednym z dwóch tonów (rysunek nie w skali):
   # the pilot, 50 % AM by the identification tone
   LINE 40, 122, 600, 122
@@ -509,8 +510,8 @@ section 12
   TEXT W systemie różnicowym nośne fonii powstają w detektorze wizji, z nośną
   TEXT wizji zmodulowaną obrazem: zmiany amplitudy od obrazu i impulsów pola
   TEXT przenikają do fonii (~brum~). Dla stereo i NICAM to za dużo. W torze
-  TEXT quasi-split sygnał p.cz. dzieli się na dwa ~filtry OFP~. Prawy przycisk
-  TEXT na bloku objaśnia go.
+  TEXT quasi-split sygnał p.cz. dzieli się na dwie gałęzie, a każda ma własny
+  TEXT ~filtr OFP~. Prawy przycisk na bloku objaśnia go.
   MOVE_PEN 0, 0
   PICTURE STEQSS.CGV
   MOVE_PEN 32, 174
