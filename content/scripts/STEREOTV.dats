@@ -561,7 +561,8 @@ page 13
   TEXT ~Typowy układ~ części stereo odbiornika lat 90.
   TEXT Tak wygląda część dźwiękowa wielu odbiorników NICAM sprzedawanych
   TEXT w Polsce (nie jeden konkretny model). PK1 - PK4 to punkty kontrolne.
-  TEXT Prawy przycisk objaśnia element, lewy prowadzi do strony o nim.
+  TEXT Prawy przycisk objaśnia element; lewy na US1, US2, filtrze, punkcie PK
+  TEXT lub wskaźniku prowadzi do strony o nim.
   MOVE_PEN 0, 0
   PICTURE STEUKL.CGV
   MOVE_PEN 52, 178
@@ -627,9 +628,6 @@ page 13
   SET_VARIABLE 2=8
   SET_VARIABLE 3=12
   SET_VARIABLE 4=8
-  SET_VARIABLE 5=12
-  SET_VARIABLE 6=15
-  SET_VARIABLE 7=15
   SET_VARIABLE 8=14
   SET_VARIABLE 9=14
   SET_VARIABLE 10=14
