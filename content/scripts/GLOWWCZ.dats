@@ -133,7 +133,7 @@ page 3
   TEXT ~Schemat blokowy głowicy~
   TEXT Sygnał z anteny przechodzi przez obwody wejściowe, wzmacniacz w.cz.,
   TEXT filtr pasmowy i mieszacz. Trzy obwody strojone i heterodynę stroi jedno
-  TEXT ~napięcie strojenia~, tak by szły razem (~strojenie współbieżne~).
+  TEXT ~napięcie strojenia~, tak by przestrajały się razem (~strojenie współbieżne~).
   MOVE_PEN 0, 0
   PICTURE GWCSCHEM.CGV
   MOVE_PEN 54, 136
@@ -266,12 +266,12 @@ page 6
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Mieszacz~ i ~heterodyna~
-  TEXT Heterodyna (generator lokalny głowicy) drga o 38 MHz powyżej nośnej wizji:
+  TEXT Heterodyna (generator lokalny głowicy) drga 38 MHz powyżej nośnej wizji:
   TEXT                       fh = fw + 38 MHz.
   TEXT Mieszacz (element nieliniowy) daje sumę i różnicę częstotliwości sygnału
   TEXT i heterodyny; filtr p.cz. przepuszcza różnicę fp = fh - f. Nośna wizji
   TEXT daje 38 MHz, a nośna fonii, o 6,5 MHz wyższa, daje 38 - 6,5 = 31,5 MHz.
-  TEXT W p.cz. fonia leży poniżej wizji: widmo kanału zostaje odwrócone.
+  TEXT W p.cz. nośna fonii leży poniżej nośnej wizji: widmo kanału jest odwrócone.
   # two frequency axes: the channel (top) and the IF (bottom), 1 MHz = 40 px; fh not to scale
   LINE 40, 250, 610, 250
   LINE 40, 390, 610, 390
@@ -291,7 +291,7 @@ page 6
   MOVE_PEN 72, 256
   PLAIN_TEXT fw 543,25
   MOVE_PEN 330, 256
-  PLAIN_TEXT fs 549,75
+  PLAIN_TEXT ff 549,75
   MOVE_PEN 520, 256
   PLAIN_TEXT fh 581,25
   MOVE_PEN 128, 160
@@ -331,12 +331,12 @@ section 7
   MOVE_PEN 430, 130
   PLAIN_TEXT do tranzystora
   MOVE_PEN 24, 320
-  TEXT Częstotliwość zależy od odwrotności pierwiastka z pojemności: aby ją
-  TEXT podnieść k razy, pojemność musi zmaleć k² razy. Przykład: heterodyna UHF
-  TEXT przechodzi od 509,25 MHz (kanał 21) do 893,25 MHz (kanał 69), czyli
+  TEXT Częstotliwość jest odwrotnie proporcjonalna do pierwiastka z pojemności:
+  TEXT aby ją podnieść k razy, pojemność musi zmaleć k² razy. Przykład: heterodyna
+  TEXT UHF przechodzi od 509,25 MHz (kanał 21) do 893,25 MHz (kanał 69), czyli
   TEXT 1,754 raza; pojemność obwodu musi więc zmaleć 1,754² ≈ 3,1 raza.
   TEXT Napięcie strojenia UT (około 0,5-28 V) doprowadza duży rezystor R, który
-  TEXT nie tłumi obwodu; kondensator separacyjny C odcina je od cewki.
+  TEXT nie tłumi obwodu; kondensator separacyjny C nie pozwala, by cewka je zwarła.
   END_OF_PAGE
 
 page 8
@@ -430,7 +430,7 @@ page 9
   TEXT Napięcie U III: prąd płynie przez R1, L2, diodę D i R2 - dioda przewodzi
   TEXT i zwiera L2 dla w.cz., obwód tworzy sama L1. Napięcie U I-II polaryzuje
   TEXT diodę zaporowo: L1 i L2 pracują razem. L wpływa na f tak samo jak C.
-  TEXT Przykład: by dolny skraj heterodyny przeszedł z 87,75 MHz (R1)
+  TEXT Przykład: by dolna częstotliwość heterodyny przeszła z 87,75 MHz (R1)
   TEXT na 213,25 MHz (R6), 2,43 raza, indukcyjność musi zmaleć 2,43² ≈ 5,9 raza.
   TEXT Prawy przycisk na elemencie: jego rola w obwodzie.
   END_OF_PAGE
@@ -456,7 +456,7 @@ page 10
   TEXT potencjometru albo upływ warikapu.
   TEXT
   TEXT Dlatego odbiornik strojony potencjometrami zawsze ma ~ARCz~, która
-  TEXT dostraja heterodynę do nośnej wizji 38 MHz w p.cz. Wady takiego
+  TEXT dostraja heterodynę, by p.cz. wizji miała 38 MHz. Wady takiego
   TEXT strojenia: programy odpływają z czasem, potencjometry się zużywają,
   TEXT a numer kanału trzeba odczytywać ze skali. Usuwa je synteza
   TEXT częstotliwości - następna strona.
@@ -467,8 +467,8 @@ page 11
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Synteza częstotliwości~ - ~pętla PLL~
-  TEXT Odbiorniki z mikroprocesorem nie mają potencjometrów: napięcie strojenia
-  TEXT wytwarza pętla PLL, a program zapamiętuje się jako liczbę N.
+  TEXT Wiele odbiorników z mikroprocesorem nie ma potencjometrów: napięcie
+  TEXT strojenia wytwarza pętla PLL, a program zapamiętuje się jako liczbę N.
   MOVE_PEN 0, 0
   PICTURE GWCPLL.CGV
   MOVE_PEN 39, 86
@@ -514,10 +514,11 @@ page 11
   MOVE_PEN 440, 204
   PLAIN_TEXT strojenia
   MOVE_PEN 24, 296
-  TEXT Dzielniki dzielą fh przez N; detektor fazy porównuje fh ÷ N
-  TEXT z częstotliwością porównania fr z generatora kwarcowego. Każda różnica
-  TEXT zmienia napięcie strojenia, aż pętla się zrówna: fh = N · fr. Heterodyna
-  TEXT jest wtedy stała jak kwarc, a kanał wybiera liczba N z mikroprocesora.
+  TEXT Dzielnik wstępny i programowany dzielą razem fh przez N. Detektor fazy
+  TEXT porównuje fh ÷ N z częstotliwością porównania fr, którą dzielnik odniesienia
+  TEXT wydziela z częstotliwości generatora kwarcowego. Każda różnica zmienia
+  TEXT napięcie strojenia, aż pętla się ustali: fh = N · fr. Heterodyna jest wtedy
+  TEXT stała jak kwarc, a kanał wybiera liczba N z mikroprocesora.
   TEXT Przykład: wszystkie częstotliwości heterodyny (fw + 38 MHz) są
   TEXT wielokrotnością 0,25 MHz. Przy fr = 0,25 MHz kanał R4 (fh = 123,25 MHz)
   TEXT wymaga N = 493, a kanał 30 (fh = 581,25 MHz) N = 2325.
@@ -534,9 +535,9 @@ page 12
   TEXT
   TEXT Heterodyna pracuje na setkach MHz i odpływa pod wpływem temperatury
   TEXT i zmian napięcia strojenia. Gdy jej częstotliwość się zmieni, nośna
-  TEXT wizji w p.cz. nie ma już 38 MHz: zsuwa się ze zbocza charakterystyki
-  TEXT p.cz., a nośna fonii zbliża się do pułapek. Obraz traci ostrość
-  TEXT albo kolor.
+  TEXT wizji w p.cz. nie ma już 38 MHz: zsuwa się ze zbocza Nyquista, a nośna
+  TEXT fonii schodzi z półki fonii. Obraz traci ostrość albo kolor, pojawiają się
+  TEXT na nim prążki fonii, a w głośniku brum.
   TEXT
   TEXT Układ ARCz w bloku p.cz. ma ~dyskryminator~ nastrojony na 38 MHz. Przy
   TEXT nośnej wizji 38 MHz jego napięcie ma wartość spoczynkową, przy odchyłce
@@ -545,7 +546,7 @@ page 12
   TEXT odpłynęła z 581,25 na 581,35 MHz, więc nośna wizji ma 38,1 MHz. Typowy
   TEXT układ scalony p.cz. zmienia napięcie ARCz o co najmniej 10 V przy
   TEXT odchyłce 100 kHz, więc poprawka jest silna. Przy wyszukiwaniu stacji
-  TEXT i ręcznym strojeniu ARCz się wyłącza, by nie przyciągała sąsiedniej.
+  TEXT i ręcznym strojeniu ARCz się wyłącza, by nie ściągała sąsiedniego kanału.
   # the discriminator's S curve (the shape only)
   LINE 140, 340, 500, 340
   LINE 320, 250, 320, 425
@@ -579,13 +580,13 @@ section 13
   MOVE_PEN 120, 26
   PLAIN_TEXT potencjometry programów
   MOVE_PEN 108, 50
-  PLAIN_TEXT TP2: około 33 V
+  PLAIN_TEXT PK2: około 33 V
   MOVE_PEN 4, 60
   PLAIN_TEXT z zasilacza
   MOVE_PEN 104, 218
   PLAIN_TEXT klawisze
   MOVE_PEN 288, 276
-  PLAIN_TEXT TP1
+  PLAIN_TEXT PK1
   MOVE_PEN 380, 56
   PLAIN_TEXT GŁOWICA W.CZ.
   MOVE_PEN 372, 70
@@ -597,7 +598,7 @@ section 13
   MOVE_PEN 594, 130
   PLAIN_TEXT p.cz.
   MOVE_PEN 603, 176
-  PLAIN_TEXT TP3
+  PLAIN_TEXT PK3
   MOVE_PEN 312, 180
   PLAIN_TEXT UT
   MOVE_PEN 358, 180
@@ -619,7 +620,7 @@ section 13
   MOVE_PEN 536, 328
   PLAIN_TEXT zakresów
   MOVE_PEN 24, 398
-  TEXT Typowy układ. TP1: UT około 0,5-28 V; TP2: około 33 V; TP3: wyjście p.cz.
+  TEXT Typowy układ. PK1: UT około 0,5-28 V; PK2: około 33 V; PK3: wyjście p.cz.
   TEXT Prawy przycisk: opis części; lewy przycisk prowadzi do jej omówienia.
   SET_VARIABLE 1=3
   SET_VARIABLE 2=10
@@ -635,11 +636,11 @@ page 14
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~Oscylogram~ na wyjściu p.cz. głowicy (TP3)
-  TEXT Oscyloskop o paśmie obejmującym 38 MHz, dołączony sondą do TP3, pokazuje
+  TEXT ~Oscylogram~ na wyjściu p.cz. głowicy (PK3)
+  TEXT Oscyloskop o paśmie obejmującym 38 MHz, dołączony sondą do PK3, pokazuje
   TEXT nośną p.cz. zmodulowaną obrazem. Przy ~modulacji negatywnej~ szczyty
   TEXT impulsów synchronizacji dają największą amplitudę (100 %), poziom
-  TEXT wygaszania około 75 %, biel tylko 10 %. Poniżej jedna linia (64 µs)
+  TEXT wygaszania około 75 %, biel około 10 %. Poniżej jedna linia (64 µs)
   TEXT z jasnością narastającą od czerni do bieli; nośna nie jest w skali.
   # one line, 1 us = 8 px from x 64: front porch 1,5, sync 4,7, back porch 5,8, active 52 us;
   # the carrier is drawn as a zigzag every 2 px, 100 % = 110 px around y 250
@@ -704,18 +705,18 @@ page 15
   TEXT ~Sprawdzanie głowicy~ - kolejność pomiarów
   TEXT
   TEXT Głowica jest zamknięta w ekranie z blachy, a jej obwodów strojonych nie
-  TEXT reguluje się "na oko". Najpierw mierzy się napięcia na jej wyprowadzeniach:
+  TEXT reguluje się bez przyrządów. Najpierw mierzy się napięcia wyprowadzeń:
   TEXT  1. Zasilanie +U i napięcia zakresów: na wejściu wybranego zakresu +U,
   TEXT     na pozostałych potencjał masy.
-  TEXT  2. TP2 - stabilizator: około 33 V, stałe przy zmianie programu.
-  TEXT  3. TP1 - napięcie strojenia: przy przestrajaniu od początku do końca
+  TEXT  2. PK2 - stabilizator: około 33 V, stałe przy zmianie programu.
+  TEXT  3. PK1 - napięcie strojenia: przy przestrajaniu od początku do końca
   TEXT     zakresu zmienia się płynnie od około 0,5 V do około 28 V, bez skoków.
   TEXT  4. ARW: przy słabym sygnale głowica wzmacnia w pełni; przy silnym
   TEXT     napięcie ARW zmienia się wraz z poziomem sygnału.
   TEXT  5. Heterodyna: ~licznik częstotliwości~ z sondą zbliżoną do głowicy
   TEXT     wskazuje fh = fw + 38 MHz, np. dla R4: 85,25 + 38 = 123,25 MHz.
-  TEXT  6. TP3: oscylogram p.cz. jak na poprzedniej stronie - synchronizacja
-  TEXT     100 %, wygaszanie około 75 %, biel 10 %.
+  TEXT  6. PK3: oscylogram p.cz. jak na poprzedniej stronie - synchronizacja
+  TEXT     100 %, wygaszanie około 75 %, biel około 10 %.
   TEXT
   TEXT Dopiero gdy napięcia są dobre, a objaw zostaje, naprawia się samą głowicę
   TEXT (tranzystor w.cz., warikapy, diody przełączające) albo ją wymienia.
@@ -784,17 +785,17 @@ page 16
   TEXT napięcie zakresu,
   TEXT diody przełączające
   MOVE_PEN 424, 156
-  TEXT TP1 i TP2 w czasie,
+  TEXT PK1 i PK2 w czasie,
   TEXT upływ warikapu
   MOVE_PEN 424, 190
-  TEXT TP2 (około 33 V),
-  TEXT TP1 na końcu zakresu
+  TEXT PK2 (około 33 V),
+  TEXT PK1 na końcu zakresu
   MOVE_PEN 424, 224
   TEXT napięcie ARW przy
   TEXT silnym sygnale
   MOVE_PEN 424, 258
-  TEXT TP1: czy napięcie stoi,
-  TEXT czy się waha
+  TEXT PK1: czy napięcie jest
+  TEXT stałe, czy się waha
   SET_COLOURS 8, 0
   LINE 24, 50, 632, 50
   LINE 268, 34, 268, 286
@@ -830,7 +831,7 @@ page 17
   TEXT  6. Zakresy przełącza napięcie stałe przez diody przełączające.
   TEXT  7. Napięcie strojenia daje potencjometr programu (potrzebna ARCz) albo
   TEXT     pętla PLL: fh = N · fr, heterodyna stała jak kwarc.
-  TEXT  8. Pomiary: +U i napięcia zakresów, TP2, TP1, ARW, fh licznikiem, TP3.
+  TEXT  8. Pomiary: +U i napięcia zakresów, PK2, PK1, ARW, fh licznikiem, PK3.
   TEXT
   TEXT Głowica oddaje sygnał p.cz. do wzmacniacza p.cz. - następny temat.
   END_OF_PAGE

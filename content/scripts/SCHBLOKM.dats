@@ -20,8 +20,8 @@ section 1
   TEXT      i oddać dźwięk głośnikowi.
   TEXT
   TEXT Kineskop potrzebuje na katodzie sygnału wizji typowo około 100 V,
-  TEXT odchylania linii i pola zgranego z nadajnikiem oraz ~wysokie napięcie~
-  TEXT anody (od około 12 kV w odbiorniku czarno-białym). Każde z tych zadań
+  TEXT odchylania linii i pola zgranego z nadajnikiem oraz ~wysokiego napięcia~
+  TEXT anody (typowo około 16 kV w odbiorniku czarno-białym). Każde z tych zadań
   TEXT wykonuje osobny blok. Rysunek bloków połączonych drogami sygnału to
   TEXT ~schemat blokowy~. Jest on pierwszym narzędziem serwisanta: objaw
   TEXT uszkodzenia wskazuje blok, a dopiero pomiar w tym bloku - element.
@@ -87,7 +87,7 @@ page 3
   MOVE_PEN 24, 10
   TEXT ~Superheterodyna~ - przemiana częstotliwości
   TEXT Wzmacniacz strojony osobno na każdy kanał byłby drogi i niestabilny. Dlatego
-  TEXT ~heterodyna~ głowicy drga o 38 MHz nad nośną wizji, a ~mieszacz~ daje różnicę.
+  TEXT ~heterodyna~ głowicy drga 38 MHz powyżej nośnej wizji; ~mieszacz~ daje różnicę.
   MOVE_PEN 0, 0
   PICTURE SBMPRZEM.CGV
   MOVE_PEN 20, 78
@@ -120,8 +120,8 @@ page 3
   TEXT Przykład - kanał R8:       fh = fw + 38 MHz = 191,25 + 38 = 229,25 MHz
   TEXT     p.cz. wizji = fh - fw = 229,25 - 191,25 = 38 MHz
   TEXT     p.cz. fonii = fh - ff = 229,25 - 197,75 = 31,5 MHz
-  TEXT Każdy kanał trafia więc na tę samą ~częstotliwość pośrednią~. Fonia, w kanale
-  TEXT wyżej od wizji, w p.cz. leży niżej: widmo jest odwrócone.
+  TEXT Każdy kanał trafia więc na tę samą ~częstotliwość pośrednią~. Nośna fonii,
+  TEXT w kanale wyżej niż nośna wizji, w p.cz. leży niżej: widmo jest odwrócone.
   TEXT
   TEXT Na tym polega zasada superheterodyny. Strojenie zmienia tylko heterodynę
   TEXT i filtry głowicy, a prawie całe wzmocnienie i selektywność daje wzmacniacz
@@ -220,8 +220,8 @@ section 5
   MOVE_PEN 560, 291
   PLAIN_TEXT Głośnik
   MOVE_PEN 24, 340
-  TEXT Strzałki w lewo to pętla regulacji ARW. Każdy blok ma jedno zadanie,
-  TEXT a jego wejście i wyjście to miejsca pomiaru.
+  TEXT Detektor, ARW, wzmacniacz p.cz. i głowica tworzą pętlę regulacji ARW.
+  TEXT Każdy blok ma jedno zadanie, a jego wejście i wyjście to miejsca pomiaru.
   TEXT
   TEXT Prawy przycisk na bloku pokazuje jego opis. Lewy prowadzi do strony,
   TEXT która go omawia: antena - do kanału, głowica - do przemiany częstotliwości,
@@ -312,7 +312,7 @@ page 6
   TEXT około 100 razy, i steruje katodą kineskopu. Zmiana jego wzmocnienia to
   TEXT regulacja kontrastu, zmiana poziomu stałego - regulacja jasności.
   TEXT ~Pułapka 6,5 MHz~ w torze wizji usuwa fonię z obrazu. Pasmo 6 MHz
-  TEXT mieści około 2 x 6 MHz x 52 µs = 624 punkty w widocznej części linii.
+  TEXT mieści około 2 · 6 MHz · 52 µs = 624 punkty w widocznej części linii.
   WAIT 500
   MARK_AREA 2
   WAIT 300
@@ -393,8 +393,8 @@ page 7
   TEXT resztki treści obrazu, zostaje sama modulacja częstotliwości.
   TEXT ~Detektor FM~ zamienia odchyłkę ±50 kHz na napięcie m.cz., a ~deemfaza~
   TEXT (RC o stałej czasu 50 µs) tłumi wysokie tony i z nimi szum detektora.
-  TEXT Wzmacniacz m.cz. daje moc głośnikowi. Zła charakterystyka p.cz. albo
-  TEXT rozstrojona pułapka 31,5 MHz dają w głośniku ~brum~ 50 Hz.
+  TEXT Wzmacniacz m.cz. daje moc głośnikowi. Za silna nośna fonii w p.cz. (zła
+  TEXT charakterystyka, rozstrojona pułapka 31,5 MHz) daje w głośniku ~brum~ 50 Hz.
   WAIT 500
   MARK_AREA 4
   WAIT 300
@@ -412,7 +412,7 @@ page 8
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Separator~, odchylanie i wysokie napięcie
-  TEXT Separator obcina sygnał wizji poniżej poziomu czerni i zostawia same
+  TEXT Separator odcina treść obrazu (od poziomu czerni do bieli) i zostawia same
   TEXT ~impulsy synchronizacji~; one zgrywają generatory odchylania z nadajnikiem.
   MOVE_PEN 0, 0
   PICTURE SBMSCHEM.CGV
@@ -471,9 +471,9 @@ page 8
   MOVE_PEN 560, 291
   PLAIN_TEXT Głośnik
   MOVE_PEN 24, 340
-  TEXT Odchylanie poziome: 625 linii x 25 obrazów = 15 625 Hz, okres 64 µs.
-  TEXT Odchylanie pionowe: 50 Hz, okres 20 ms. Impulsy pola wydziela układ
-  TEXT całkujący RC, a generator linii synchronizują zbocza impulsów linii.
+  TEXT Odchylanie poziome: 625 linii · 25 obrazów = 15 625 Hz, okres 64 µs.
+  TEXT Odchylanie pionowe: 50 Hz, okres 20 ms. Impulsy pola wydziela integrator
+  TEXT RC, a generator linii synchronizują zbocza impulsów linii.
   TEXT Stopień końcowy linii zasila cewki i ~transformator linii~: impuls
   TEXT powrotu na kolektorze ma około 1000 V, a z uzwojenia WN powstaje
   TEXT ~wysokie napięcie~ anody. Bez odchylania poziomego nie ma rastra.
@@ -553,10 +553,10 @@ page 9
   MOVE_PEN 24, 340
   TEXT Zakres regulacji p.cz. wynosi około 64 dB (20 log 1600 ≈ 64): sygnał
   TEXT anteny może się zmienić około 1600 razy, a na detektorze zostaje stały.
-  TEXT ARCz (niepokazana) dostraja heterodynę, by nośna wizji miała 38 MHz.
-  TEXT Zasilacz z sieci 220 V zasila wszystkie bloki. Odbiornik bez transformatora
-  TEXT sieciowego ma masę o potencjale sieci: serwis tylko przez transformator
-  TEXT separujący. Część napięć daje też transformator linii.
+  TEXT ARCz (brak jej na rysunku) dostraja heterodynę, by p.cz. wizji miała 38 MHz.
+  TEXT Zasilacz z sieci 220 V zasila wszystkie bloki. W odbiorniku bez
+  TEXT transformatora sieciowego masa ma potencjał sieci: naprawia się go tylko
+  TEXT przez transformator separujący. Część napięć daje transformator linii.
   WAIT 500
   MARK_AREA 7
   WAIT 300
@@ -632,7 +632,7 @@ section 10
   MOVE_PEN 24, 326
   TEXT Przykład: antena daje 1 mV (60 dBµV), detektor potrzebuje typowo około
   TEXT 1 V (120 dBµV): głowica i p.cz. muszą wzmocnić o 60 dB, czyli 1000 razy.
-  TEXT Wzmacniacz wizji dodaje 40 dB: z 1 V robi 100 V na katodzie (160 dBµV).
+  TEXT Wzmacniacz wizji dodaje 40 dB: z 1 V daje 100 V na katodzie (160 dBµV).
   TEXT Słaby sygnał 100 µV (40 dBµV) wymaga 80 dB; ARW o zakresie 64 dB (czerwony
   TEXT prostokąt) obniża wzmocnienie, gdy sygnał rośnie. W torze fonii ogranicznik
   TEXT trzyma stały poziom 6,5 MHz, a wzmacniacz m.cz. daje moc dla głośnika.
@@ -666,7 +666,7 @@ page 11
   MOVE_PEN 8, 196
   PLAIN_TEXT U strojenia
   MOVE_PEN 8, 210
-  PLAIN_TEXT 0,5 - 28 V
+  PLAIN_TEXT 0,5-28 V
   MOVE_PEN 333, 112
   PLAIN_TEXT PK1
   MOVE_PEN 428, 82
@@ -711,11 +711,11 @@ page 11
   SET_VARIABLE 12=12
   SET_VARIABLE 15=12
   MOVE_PEN 24, 322
-  TEXT Typowe napięcia: strojenie głowicy typowo 0,5 - 28 V ze stabilizowanego
+  TEXT Typowe napięcia: strojenie głowicy typowo 0,5-28 V ze stabilizowanego
   TEXT napięcia około 33 V; PK1 - sygnał wizji typowo około 1 V; PK2 - katoda,
   TEXT typowo około 100 V międzyszczytowo; PK3 - fonia 6,5 MHz; PK4 - impulsy
   TEXT synchronizacji; PK5 - impulsy powrotu około 1000 V. Wysokie napięcie
-  TEXT (od około 12 kV) mierzy się tylko sondą wysokonapięciową.
+  TEXT (typowo około 16 kV) mierzy się tylko sondą wysokonapięciową.
   TEXT Lewy przycisk na punkcie PK prowadzi do jego oscylogramu.
   END_OF_PAGE
 
@@ -723,7 +723,7 @@ page 12
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~Oscylogramy~ w punktach kontrolnych - dwie linie, 2 x 64 µs = 128 µs
+  TEXT ~Oscylogramy~ w punktach kontrolnych - dwie linie, 2 · 64 µs = 128 µs
   TEXT Obraz - schodki szarości od bieli do czerni; skala pionowa każdego
   TEXT ekranu inna. Rysunek liczy program: schodek co 6,5 µs, 8 schodków = 52 µs.
   SET_COLOURS 8, 4
@@ -817,8 +817,9 @@ page 13
   MOVE_PEN 24, 10
   TEXT ~Śledzenie sygnału~ - kolejność pomiarów
   TEXT
-  TEXT   1. Bezpieczeństwo: odbiornik bez transformatora sieciowego podłącza się
-  TEXT      przez transformator separujący; dopiero wtedy masa oscyloskopu.
+  TEXT   1. Bezpieczeństwo: odbiornik bez transformatora sieciowego zasila się
+  TEXT      przez transformator separujący; dopiero wtedy dołącza się masę
+  TEXT      oscyloskopu.
   TEXT   2. Zasilacz: napięcia wyjściowe według schematu serwisowego. Bez nich
   TEXT      dalsze pomiary nie mają sensu.
   TEXT   3. Raster: świecący ekran to znak, że pracuje odchylanie poziome
@@ -828,7 +829,7 @@ page 13
   TEXT      i ogląda przebiegi po kolei: PK1 (detektor), PK2 (katoda), PK4
   TEXT      (separator). Blok, za którym przebieg znika, jest uszkodzony.
   TEXT   5. Fonia: w PK3 fala 6,5 MHz o stałej amplitudzie; dalej sygnał m.cz.
-  TEXT   6. Regulacje: napięcie strojenia (typowo 0,5 - 28 V) przy zmianie
+  TEXT   6. Regulacje: napięcie strojenia (typowo 0,5-28 V) przy zmianie
   TEXT      kanału musi się płynnie zmieniać, a napięcie ARW - zmieniać się
   TEXT      razem z siłą sygnału.
   TEXT
@@ -862,11 +863,11 @@ section 14
   MOVE_PEN 16, 170
   TEXT jasna pozioma kreska            odchylanie pionowe  prąd cewek pola
   MOVE_PEN 16, 186
-  TEXT ciemny ekran, dźwięk jest       odchylanie poziome  PK5: impulsy ≈1000 V
+  TEXT ciemny ekran, dźwięk jest       odchylanie poziome  PK5: impulsy ≈ 1000 V
   MOVE_PEN 16, 202
   TEXT nic nie działa                  zasilacz            napięcia zasilacza
   MOVE_PEN 16, 218
-  TEXT poziomy pas wędruje po ekranie  zasilacz            tętnienia zasilacza
+  TEXT poziomy pas wędruje po ekranie  zasilacz            tętnienia sieci
   SET_COLOURS 4, 0
   LINE 16, 54, 624, 54
   SET_COLOURS 0, 4
@@ -897,7 +898,7 @@ page 15
   TEXT
   TEXT Krok 3 - pomiar PK5. Brak impulsów na kolektorze tranzystora linii:
   TEXT uszkodzony stopień linii lub generator linii. Impulsy około 1000 V są:
-  TEXT wysokie napięcie powinno być, szukamy dalej.
+  TEXT wysokie napięcie powinno być, szuka się dalej.
   TEXT
   TEXT Krok 4 - pomiar PK2. Napięcie katody stale wysokie, bez sygnału: katoda
   TEXT jest zatkana (obraz czarny) przez uszkodzony wzmacniacz wizji. Sygnał
@@ -923,7 +924,7 @@ page 16
   TEXT  4. Tor fonii - fonia różnicowa 6,5 MHz, ogranicznik, detektor FM,
   TEXT     deemfaza 50 µs, wzmacniacz m.cz. Nie zależy od odpływu heterodyny.
   TEXT  5. Separator daje impulsy dla odchylania 15 625 Hz i 50 Hz; stopień
-  TEXT     linii daje też wysokie napięcie (od około 12 kV).
+  TEXT     linii daje też wysokie napięcie (typowo około 16 kV).
   TEXT  6. ARW - zakres około 64 dB; głowica regulowana dopiero przy silnym
   TEXT     sygnale. ARCz dostraja heterodynę.
   TEXT  7. Poziom sygnału L = 20 log (U / 1 µV); 1 mV = 60 dBµV, 1 V = 120 dBµV;
