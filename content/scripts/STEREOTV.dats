@@ -223,7 +223,7 @@ page 6
   MOVE_PEN 194, 248
   PLAIN_TEXT 11 bitów
   MOVE_PEN 380, 248
-  PLAIN_TEXT dźwięk (dalej 680 bitów)
+  PLAIN_TEXT 704 bity dźwięku (skrócone)
   MOVE_PEN 24, 270
   TEXT Czerwony - synchronizacja ramki: stały wzór bitów, po którym dekoder
   TEXT znajduje początek ramki. Niebieski - bity sterujące: mówią dekoderowi,
