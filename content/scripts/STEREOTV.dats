@@ -146,7 +146,7 @@ page 5
   TEXT 10 bitów - 1024 poziomy, ok. 60 dB. Dla krótkiego bloku próbek
   TEXT nadajnik wybiera jeden zakres, według największej próbki w bloku,
   TEXT i z każdej próbki wysyła 10 bitów tego zakresu. Informację o zakresie
-  TEXT przesyła razem z blokiem; odbiornik przesuwa bity z powrotem (~ekspander~).
+  TEXT przesyła razem z blokiem; odbiornik przesuwa bity z powrotem (ekspander).
   # the 14 bits of two samples in cells 24 px wide; the 10 bits sent are red
   CALC_A 0
   REPEAT 14
@@ -239,7 +239,7 @@ page 7
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~QPSK~ - modulacja fazy nośnej 5,85 MHz
-  TEXT Strumień 728 kbit/s moduluje fazę nośnej. W ~DQPSK~ (różnicowej QPSK)
+  TEXT Strumień 728 kbit/s moduluje fazę nośnej. W DQPSK (różnicowej QPSK)
   TEXT każda para bitów to jedna z czterech zmian fazy: 0°, 90°, 180° lub 270°.
   TEXT Amplituda jest stała. Odbiornik porównuje fazę każdego symbolu z fazą
   TEXT poprzedniego, więc nie potrzebuje wzorca fazy bezwzględnej.
