@@ -537,7 +537,7 @@ section 14
   TEXT  3. Obracaj antenę powoli w poziomie i znajdź największy poziom;
   TEXT     potem sprawdź pochylenie w pionie.
   TEXT  4. Obejrzyj obraz: jeśli są duchy, obróć antenę lekko w bok, aż znikną,
-  TEXT     nawet kosztem 1-2 dB poziomu. Czysty obraz ważniejszy od poziomu.
+  TEXT     nawet kosztem nieco mniejszego poziomu: czysty obraz jest ważniejszy.
   TEXT  5. Dokręć uchwyty, uszczelnij złącze, przymocuj kabel do masztu.
   TEXT  6. Zmierz poziom w gnieździe przy odbiorniku, na każdym kanale:
   TEXT     różnica wobec pomiaru przy antenie to tłumienie kabla i sieci.
@@ -554,14 +554,16 @@ page 15
   TEXT ~Duchy~ - obraz powtórzony w prawo
   # a screen with a dark bar and its weaker ghost 1/26 of the width to the right
   RECTANGLE 360, 40, 620, 235
-  FILLED_BAR 440, 60, 450, 215
+  FILLED_BAR 440, 60, 446, 215
   SET_COLOURS 8, 0
-  FILLED_BAR 460, 60, 470, 215
+  FILLED_BAR 450, 60, 456, 215
   SET_COLOURS 0, 4
   MOVE_PEN 376, 244
   PLAIN_TEXT obraz
   MOVE_PEN 464, 244
   PLAIN_TEXT duch: 2 µs później
+  MOVE_PEN 376, 256
+  PLAIN_TEXT (przesunięcie 1/26 szerokości)
   MOVE_PEN 24, 40
   TEXT Fala odbita od budynku
   TEXT lub góry przychodzi
@@ -576,7 +578,7 @@ page 15
   TEXT 1 µs opóźnienia to ok. 300 m
   TEXT dłuższej drogi i przesunięcie
   TEXT o ok. 1/52 szerokości ekranu.
-  MOVE_PEN 24, 264
+  MOVE_PEN 24, 276
   TEXT Przykład: duch jest przesunięty o 1/26 szerokości ekranu. To 2/52, czyli
   TEXT 2 µs opóźnienia, a droga odbitej fali jest dłuższa o ok. 2 · 300 = 600 m.
   TEXT
@@ -591,7 +593,7 @@ page 16
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT Tabela usterek: objaw - gdzie szukać - co zmierzyć
-  TEXT
+  TEXT (w wierszu wciętym: gdzie szukać -> co zmierzyć lub sprawdzić)
   TEXT ~Śnieg~ na wszystkich kanałach
   TEXT     antena, kabel, złącze -> ciągłość kabla, poziom w gnieździe
   TEXT Śnieg, przy wzmacniaczu masztowym
@@ -605,7 +607,7 @@ page 16
   TEXT Obraz innej stacji w tle, pasy
   TEXT     przesterowanie -> poziom w gnieździe, wyłączyć wzmacniacz, tłumik
   TEXT Kreski i plamki przy iskrzeniu urządzeń
-  TEXT     zakłócenia przez nieekranowaną linię lub przerwany oplot -> oplot, złącza
+  TEXT     nieekranowana linia, przerwany oplot -> oplot i złącza kabla
   TEXT Obraz zanika przy wietrze lub deszczu
   TEXT     luźne złącze, woda w kablu, kołysząca się antena -> złącza, mocowanie
   TEXT Brak obrazu, w PK2 napięcie stałe
