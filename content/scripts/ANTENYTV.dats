@@ -525,7 +525,7 @@ section 14
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT Ustawianie anteny z ~miernikiem sygnału~
+  TEXT ~Miernik sygnału~ i ustawianie anteny
   TEXT
   TEXT Miernik sygnału to odbiornik pomiarowy: strojony na kanał, pokazuje
   TEXT poziom nośnej wizji (w dBµV), a lepsze mają też mały ekran.
