@@ -306,14 +306,17 @@ page 8
   TEXT   szerokość wiązki - kąt do punktów połowy mocy (stopnie),
   TEXT   stosunek przód-tył - przód wobec tyłu tej samej anteny (dB).
   MOVE_PEN 400, 268
+  SET_COLOURS 4, 0
   PICTURE ANTTPOL.CGV
+  SET_COLOURS 0, 4
   MOVE_PEN 400, 356
   PLAIN_TEXT tył 0,25
   MOVE_PEN 560, 356
   PLAIN_TEXT przód 1
   MOVE_PEN 40, 300
-  TEXT Obok: charakterystyka
-  TEXT z poprzedniej strony.
+  TEXT Obok: charakterystyka z poprzedniej
+  TEXT strony; proste wskazują kierunki,
+  TEXT w których moc spada do połowy (±40°).
   END_OF_PAGE
 
 section 9
@@ -593,24 +596,42 @@ page 16
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT Tabela usterek: objaw - gdzie szukać - co zmierzyć
-  TEXT (w wierszu wciętym: gdzie szukać -> co zmierzyć lub sprawdzić)
+  TEXT (objaw niebieski; w wierszu wciętym: gdzie szukać -> co sprawdzić)
+  SET_COLOURS 1, 4
   TEXT ~Śnieg~ na wszystkich kanałach
+  SET_COLOURS 0, 4
   TEXT     antena, kabel, złącze -> ciągłość kabla, poziom w gnieździe
+  SET_COLOURS 1, 4
   TEXT Śnieg, przy wzmacniaczu masztowym
+  SET_COLOURS 0, 4
   TEXT     zasilacz, L2, kabel -> napięcie stałe w PK1, potem przy wzmacniaczu
+  SET_COLOURS 1, 4
   TEXT Śnieg na jednym kanale, inne dobre
+  SET_COLOURS 0, 4
   TEXT     kierunek, polaryzacja, pasmo anteny -> poziom kanału miernikiem
+  SET_COLOURS 1, 4
   TEXT Duch daleko w prawo
+  SET_COLOURS 0, 4
   TEXT     odbicie od budynku lub góry -> obrót anteny, stosunek przód-tył
+  SET_COLOURS 1, 4
   TEXT Duch tuż przy obrazie, na wszystkich kanałach
+  SET_COLOURS 0, 4
   TEXT     kabel, sieć -> oporniki zakończeniowe, złącza, zgnieciony kabel
+  SET_COLOURS 1, 4
   TEXT Obraz innej stacji w tle, pasy
+  SET_COLOURS 0, 4
   TEXT     przesterowanie -> poziom w gnieździe, wyłączyć wzmacniacz, tłumik
+  SET_COLOURS 1, 4
   TEXT Kreski i plamki przy iskrzeniu urządzeń
+  SET_COLOURS 0, 4
   TEXT     nieekranowana linia, przerwany oplot -> oplot i złącza kabla
+  SET_COLOURS 1, 4
   TEXT Obraz zanika przy wietrze lub deszczu
+  SET_COLOURS 0, 4
   TEXT     luźne złącze, woda w kablu, kołysząca się antena -> złącza, mocowanie
-  TEXT Brak obrazu, w PK2 napięcie stałe
+  SET_COLOURS 1, 4
+  TEXT Słaby obraz lub brak, w PK2 napięcie stałe
+  SET_COLOURS 0, 4
   TEXT     przebity C2 zasilacza -> wymienić C2, sprawdzić wejście odbiornika
   END_OF_PAGE
 
