@@ -556,17 +556,37 @@ page 15
   MOVE_PEN 24, 10
   TEXT ~Duchy~ - obraz powtórzony w prawo
   # a screen with a dark bar and its weaker ghost 1/26 of the width to the right
-  RECTANGLE 360, 40, 620, 235
-  FILLED_BAR 440, 60, 446, 215
+  RECTANGLE 360, 40, 620, 150
+  FILLED_BAR 440, 50, 446, 140
   SET_COLOURS 8, 0
-  FILLED_BAR 450, 60, 456, 215
+  FILLED_BAR 450, 50, 456, 140
   SET_COLOURS 0, 4
-  MOVE_PEN 376, 244
+  MOVE_PEN 396, 156
   PLAIN_TEXT obraz
-  MOVE_PEN 464, 244
+  MOVE_PEN 460, 156
   PLAIN_TEXT duch: 2 µs później
-  MOVE_PEN 376, 256
-  PLAIN_TEXT (przesunięcie 1/26 szerokości)
+  # the video signal of one line of that picture: 52 µs = 260 points, 1 µs = 5 points
+  SET_COLOURS 1, 0
+  LINE 360, 186, 440, 186
+  LINE 440, 186, 440, 226
+  LINE 440, 226, 446, 226
+  LINE 446, 226, 446, 186
+  LINE 446, 186, 450, 186
+  LINE 450, 186, 450, 199
+  LINE 450, 199, 456, 199
+  LINE 456, 199, 456, 186
+  LINE 456, 186, 620, 186
+  SET_COLOURS 0, 4
+  MOVE_PEN 318, 182
+  PLAIN_TEXT biel
+  MOVE_PEN 310, 222
+  PLAIN_TEXT czerń
+  MOVE_PEN 464, 204
+  PLAIN_TEXT duch
+  MOVE_PEN 360, 238
+  PLAIN_TEXT oscylogram linii: 1 µs = 5 punktów
+  MOVE_PEN 360, 250
+  PLAIN_TEXT (przesunięcie: 1/26 szerokości)
   MOVE_PEN 24, 40
   TEXT Fala odbita od budynku
   TEXT lub góry przychodzi
