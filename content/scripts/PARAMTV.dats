@@ -1,6 +1,7 @@
 # PARAMETRY TV: the parameters of the D/K television standard, in four sections:
 # scanning and timing, the video signal and its levels, the RF channel and the channel
 # plan with the receiver's IFs, then calculations, comparisons and the receiver.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
@@ -12,10 +13,10 @@ section 1
   TEXT Nadajnik i odbiornik pracują według tej samej ~normy telewizyjnej~: tak
   TEXT samo dzielą obraz na linie, tak samo szybko je rysują i tak samo
   TEXT rozmieszczają sygnały w kanale. W Polsce nadawano w normie D (zakresy
-  TEXT I-III, VHF) i w normie K (zakresy IV i V, UHF); obie mają te same
-  TEXT parametry: 625 linii, 50 półobrazów na sekundę, kanał 8 MHz, ~modulację~
-  TEXT ~negatywną~ wizji i fonię FM 6,5 MHz nad nośną wizji. Kolor nadawano
-  TEXT w systemie SECAM, od połowy lat 90. w systemie PAL.
+  TEXT I-III, VHF) i w normie K (zakresy IV i V, UHF). Obie mają te same
+  TEXT parametry: 625 linii, 50 półobrazów na sekundę, kanał 8 MHz, fonię FM
+  TEXT 6,5 MHz nad nośną wizji, a wizja ma ~modulację negatywną~. Kolor
+  TEXT nadawano w systemie SECAM, od połowy lat 90. w systemie PAL.
   SET_COLOURS 1, 4
   RECTANGLE 200, 150, 440, 330
   CALC_A 0
@@ -143,12 +144,12 @@ page 4
   MOVE_PEN 24, 216
   TEXT Po ostatniej linii półobrazu nadajnik wygasza ~25 linii~ (wraz z jednym
   TEXT wygaszaniem linii): 25 · 64 µs = 1 600 µs ≈ 1,6 ms. W tym czasie
-  TEXT plamka wraca do góry, a sygnał niesie impulsy pola: 5 ~impulsów~
-  TEXT ~wyrównawczych~, 5 ~impulsów szerokich~ (przerwy 4,7 µs) i znów 5
-  TEXT wyrównawczych, co pół linii (32 µs); każda grupa trwa 2,5 H.
+  TEXT plamka wraca do góry, a sygnał niesie impulsy pola:
+  TEXT 5 ~impulsów wyrównawczych~, 5 ~impulsów szerokich~ (przerwy 4,7 µs)
+  TEXT i znów 5 wyrównawczych, co pół linii (32 µs); grupa trwa 2,5 H.
   TEXT Cała sekwencja: 3 · 2,5 H = 7,5 H = 480 µs.
   TEXT
-  TEXT Linie czynne: 625 - 2 · 25 = ~575~ w obrazie, po 287,5 w półobrazie.
+  TEXT ~Linie czynne~: 625 - 2 · 25 = 575 w obrazie, po 287,5 w półobrazie.
   TEXT Półobraz 1 niesie treść od drugiej połowy linii 23 do linii 310,
   TEXT półobraz 2 od linii 336 do pierwszej połowy linii 623. Czas treści
   TEXT w półobrazie: 287,5 · 64 µs = 18,4 ms z 20 ms.
@@ -225,8 +226,8 @@ section 5
   MOVE_PEN 560, 274
   PLAIN_TEXT 64 µs
   MOVE_PEN 24, 284
-  TEXT Linia zaczyna się ~wygaszaniem~ 12 µs: ~przedni próg~ 1,5 µs, ~impuls~
-  TEXT ~synchronizacji~ 4,7 µs i ~tylny próg~ 5,8 µs (1,5 + 4,7 + 5,8 = 12).
+  TEXT Linia zaczyna się ~wygaszaniem~ 12 µs: ~przedni próg~ 1,5 µs,
+  TEXT impuls synchronizacji 4,7 µs i ~tylny próg~ 5,8 µs (1,5 + 4,7 + 5,8 = 12).
   TEXT Potem 52 µs treści - tu schodki od bieli do czerni, co 6,5 µs
   TEXT o 0,1 V (rysunek liczy program: 8 · 6,5 µs = 52 µs).
   TEXT ~Sygnał zespolony~ ma 1 V międzyszczytowo na obciążeniu 75 Ω:
@@ -265,12 +266,13 @@ page 6
   MOVE_PEN 360, 52
   PLAIN_TEXT oś czasu w skali: 7 pikseli = 1 µs
   MOVE_PEN 24, 306
-  TEXT Nośna wizji ma modulację amplitudy z ~wstęgą szczątkową~, negatywną:
-  TEXT im jaśniej, tym mniejsza amplituda. Szczyty synchronizacji to 100 %
-  TEXT nośnej, wygaszanie i czerń około 75 %, biel 10 % - ta resztka nośnej
-  TEXT jest potrzebna ~fonii różnicowej~. Szarość 0,65 V (w połowie między
-  TEXT czernią i bielą) daje 75 - 65 / 2 = 42,5 % nośnej. Zakłócenie impulsowe
-  TEXT dodaje amplitudę, więc na obrazie wychodzi ciemne, a nie jasne.
+  TEXT Nośna wizji ma modulację amplitudy, negatywną (z dolnej wstęgi zostaje
+  TEXT tylko ~wstęga szczątkowa~): im jaśniej, tym mniejsza amplituda.
+  TEXT Szczyty synchronizacji to 100 % nośnej, wygaszanie i czerń około 75 %,
+  TEXT biel 10 % - ta resztka nośnej jest potrzebna ~fonii różnicowej~.
+  TEXT Szarość 0,65 V (w połowie między czernią i bielą) daje 75 - 65 / 2 =
+  TEXT 42,5 % nośnej. Zakłócenie impulsowe dodaje amplitudę, więc na obrazie
+  TEXT wychodzi ciemne, a nie jasne.
   TEXT Prawy przycisk na rysunku objaśnia jego części.
   END_OF_PAGE
 
@@ -442,9 +444,9 @@ page 11
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 10
-  TEXT ~Częstotliwości pośrednie~ odbiornika D/K
+  TEXT ~Częstotliwość pośrednia~ odbiornika D/K
   TEXT
-  TEXT Głowica przemienia każdy kanał na te same ~częstotliwości pośrednie~:
+  TEXT Głowica przemienia każdy kanał na tę samą ~częstotliwość pośrednią~:
   TEXT   pośrednia wizji                 38 MHz
   TEXT   pośrednia fonii                 38 - 6,5 = 31,5 MHz
   TEXT   druga pośrednia fonii (różnica) 6,5 MHz
@@ -534,7 +536,9 @@ page 14
   LINE 16, 60, 624, 60
   LINE 236, 40, 236, 306
   MOVE_PEN 20, 44
-  TEXT parametr                   blok odbiornika
+  TEXT parametr
+  MOVE_PEN 244, 44
+  TEXT blok odbiornika
   MOVE_PEN 20, 66
   TEXT 15 625 Hz, 64 µs
   TEXT
