@@ -474,7 +474,8 @@ section 12
   TEXT
   TEXT 1. Częstotliwość i okres linii z liczby linii i obrazów:
   TEXT    fH = 625 · 25 Hz = 15 625 Hz;  H = 1 / 15 625 Hz = 64 µs
-  TEXT    półobraz: 312,5 · 64 µs = 20 ms;  wygaszanie pionowe: 25 · 64 µs = 1,6 ms
+  TEXT    półobraz: 312,5 · 64 µs = 20 ms
+  TEXT    wygaszanie pionowe: 25 · 64 µs = 1,6 ms
   TEXT
   TEXT 2. Punkty w linii z pasma (okres = para punktów, czas czynny 52 µs):
   TEXT    6 MHz · 52 µs = 312 okresów, czyli 624 punkty
@@ -620,7 +621,7 @@ page 16
   TEXT  6. Modulacja negatywna: synchronizacja 100 %, czerń około 75 %,
   TEXT     biel 10 % nośnej.
   TEXT  7. Kanał 8 MHz: wizja 1,25 MHz nad dolną granicą, wstęga szczątkowa
-  TEXT     0,75 MHz, pasmo 6 MHz (D1: 5 MHz), fonia FM +6,5 MHz, NICAM +5,85.
+  TEXT     0,75 MHz, pasmo 6 MHz (D1: 5 MHz), fonia FM +6,5 MHz, NICAM +5,85 MHz.
   TEXT  8. Zakresy: I R1-R2, II R3-R5, III R6-R12, IV 21-37, V 38-69;
   TEXT     UHF: wizja = 8 N + 303,25 MHz.
   TEXT  9. P.cz.: wizja 38 MHz, fonia 31,5 MHz; heterodyna = wizja + 38 MHz.
