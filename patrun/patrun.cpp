@@ -38,8 +38,10 @@ int PatrunMain(int argc, char** argv) {
   // the interpreter reports a missing program itself.
   platform::RenameDosFile(kInstalledName, kRunName);
   tvt::RunCommand(kRunName, "");
+  // Also when SIGTERM or SIGHUP ended the card: the name comes back before PATRUN ends.
   platform::RenameDosFile(kRunName, kInstalledName);
   RestoreTerminal();
+  tvt::EndBySignal();
   return 0;
 }
 

@@ -4,9 +4,12 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -84,6 +87,17 @@ std::optional<std::string> FindDosFile(std::string_view dosName) {
 
 bool DosFileExists(std::string_view dosName) { return FindDosFile(dosName).has_value(); }
 
+bool DosFileOpens(std::string_view dosName) {
+  const std::optional<std::string> path = FindDosFile(dosName);
+  if (!path) return false;
+  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat sb;
+  const bool regular = ::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode);
+  ::close(fd);
+  return regular;
+}
+
 bool ReadDosFile(std::string_view dosName, std::vector<uint8_t>& out, size_t limit) {
   out.clear();
   auto path = FindDosFile(dosName);
@@ -102,6 +116,35 @@ bool ReadDosFile(std::string_view dosName, std::vector<uint8_t>& out, size_t lim
     }
   }
   std::fclose(f);
+  return ok;
+}
+
+std::optional<uint64_t> DosFileSize(std::string_view dosName) {
+  const std::optional<std::string> path = FindDosFile(dosName);
+  struct stat sb;
+  if (!path || ::stat(path->c_str(), &sb) != 0) return std::nullopt;
+  return static_cast<uint64_t>(sb.st_size);
+}
+
+bool ReadDosFileRange(std::string_view dosName, uint64_t offset, size_t length,
+                      std::vector<uint8_t>& out) {
+  out.clear();
+  const std::optional<std::string> path = FindDosFile(dosName);
+  if (!path) return false;
+  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  out.resize(length);
+  size_t got = 0;
+  bool ok = true;
+  while (got < length) {
+    const ssize_t n = ::pread(fd, out.data() + got, length - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(got);
   return ok;
 }
 

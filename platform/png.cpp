@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -126,7 +127,13 @@ bool WritePngFile(const std::string& path, const uint32_t* rgb, int width, int h
   if (!EncodePng(rgb, width, height, bytes)) return false;
   std::ofstream f(path, std::ios::binary);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(f);
+  f.close();  // a full disk may only show when the last block is written
+  if (f) return true;
+  // A picture that could not be written whole is not left behind (an empty or cut file
+  // would take its number and read as a broken picture).
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  return false;
 }
 
 bool ReadPngFile(const std::string& path, RgbImage& out, std::string* error) {

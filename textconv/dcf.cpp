@@ -32,7 +32,11 @@ std::string FindDcf(std::string_view pathList) {
 
 StandardCode ReadUiStandardSetting() {
   std::string path = FindDcf(platform::SettingOr("PATH", ""));
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A FIFO or a device under the name would block the open (or never end): only a regular
+  // file counts, and the open itself does not wait.
+  struct stat before;
+  if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return kNoStandard;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return kNoStandard;
   struct stat sb;
   uint8_t last = 0;

@@ -242,21 +242,26 @@ int OpenDosPath(const std::string& path) {
   }
   int fd = -1;
   for (const std::string& name : names) {
-    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0 || errno != ENOENT) break;
   }
   for (size_t k = 0; fd < 0 && errno == ENOENT && k < names.size(); ++k) {
     if (const std::optional<std::string> found = platform::FindDosFile(names[k]))
-      fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+      fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     else
       errno = ENOENT;
   }
+  // Opened without waiting (a FIFO would block the open); only a regular file is a text
+  // file: a directory is refused as one, a FIFO or a device (/dev/zero never ends) like a
+  // missing file.
   struct stat sb;
-  if (fd >= 0 && (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode))) {
+  if (fd >= 0 && (::fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode))) {
+    const bool dir = S_ISDIR(sb.st_mode);
     ::close(fd);
     fd = -1;
-    errno = EISDIR;
+    errno = dir ? EISDIR : ENOENT;
   }
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 

@@ -24,12 +24,12 @@ section 1
   TEXT   - ~PAL~ odwraca co linię fazę składowej V, a odbiornik uśrednia dwie
   TEXT     kolejne linie: błąd fazy się znosi,
   TEXT   - ~SECAM~ przesyła w linii tylko jeden sygnał różnicowy, na przemian
-  TEXT     DR i DB, ~modulacją częstotliwości~, której błąd fazy nie zmienia.
+  TEXT     DR i DB, ~modulacją częstotliwości~, na którą błąd fazy nie wpływa.
   TEXT
-  TEXT Oba systemy potrzebują w odbiorniku ~linii opóźniającej~ o czas linii
-  TEXT (64 µs) i oba płacą połową rozdzielczości barwy w pionie, czego oko
-  TEXT prawie nie widzi. Polska nadawała najpierw w SECAM, potem w PAL:
-  TEXT serwisant lat 90. musiał znać oba systemy.
+  TEXT Oba systemy potrzebują w odbiorniku ~linii opóźniającej~ o czas
+  TEXT około jednej linii (64 µs) i oba płacą połową rozdzielczości barwy
+  TEXT w pionie, czego oko prawie nie widzi. Polska nadawała najpierw
+  TEXT w SECAM, potem w PAL: serwisant lat 90. musiał znać oba systemy.
   END_OF_PAGE
 
 page 2
@@ -47,9 +47,9 @@ page 2
   PICTURE SPHIST.CGV
   MOVE_PEN 68, 186
   PLAIN_TEXT 1971: SECAM
-  MOVE_PEN 386, 236
-  PLAIN_TEXT 1992: połowa
-  MOVE_PEN 386, 246
+  MOVE_PEN 330, 226
+  PLAIN_TEXT 1992: ponad połowa
+  MOVE_PEN 330, 236
   PLAIN_TEXT dwusystemowych
   MOVE_PEN 470, 186
   PLAIN_TEXT PAL: TVP2, potem
@@ -86,7 +86,7 @@ page 3
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT Podnośne obu systemów w widmie
+  TEXT ~Podnośne~ obu systemów w widmie
   TEXT Podnośne są związane z częstotliwością linii 15 625 Hz:
   TEXT     SECAM, DB: f0B = 272 · 15 625 Hz = 4 250 000 Hz = 4,25 MHz,
   TEXT     SECAM, DR: f0R = 282 · 15 625 Hz = 4 406 250 Hz = 4,40625 MHz,
@@ -94,9 +94,29 @@ page 3
   TEXT Podnośna SECAM odchyla się w granicach 3,900 - 4,756 MHz, wokół środka
   TEXT 4,286 MHz (4,286 - 0,386 i 4,286 + 0,470 MHz). Podnośna PAL nie zmienia
   TEXT częstotliwości: barwę niosą jej amplituda i faza. Prawy przycisk
-  TEXT na kresce objaśnia ją. Skala: 1 MHz = 500 punktów.
+  TEXT na kresce objaśnia ją. Oś częstotliwości w skali, wysokość kresek nie.
   MOVE_PEN 0, 0
   PICTURE SPWIDMO.CGV
+  # the three subcarriers in colour: DR red, DB blue (as on the SECAM pages), PAL green
+  SET_COLOURS 4, 0
+  LINE 343, 370, 343, 200
+  LINE 344, 370, 344, 200
+  SET_COLOURS 1, 0
+  LINE 265, 370, 265, 200
+  LINE 266, 370, 266, 200
+  SET_COLOURS 2, 0
+  LINE 357, 370, 357, 232
+  LINE 358, 370, 358, 232
+  SET_COLOURS 4, 0
+  MOVE_PEN 440, 150
+  PLAIN_TEXT czerwona: f0R (DR)
+  SET_COLOURS 1, 0
+  MOVE_PEN 440, 164
+  PLAIN_TEXT niebieska: f0B (DB)
+  SET_COLOURS 2, 0
+  MOVE_PEN 440, 178
+  PLAIN_TEXT zielona: PAL
+  SET_COLOURS 0, 4
   MOVE_PEN 70, 240
   PLAIN_TEXT 3,900
   MOVE_PEN 190, 190
@@ -149,6 +169,8 @@ section 4
   LINE 150, 390, 150+180*COS(0.4363), 390-180*SIN(0.4363)
   SET_COLOURS 8, 0
   LINE 150, 390, 150+180*COS(0.7854), 390-180*SIN(0.7854)
+  LINE 150, 391, 150+180*COS(0.7854), 391-180*SIN(0.7854)
+  CIRCLE 150+180*COS(0.7854), 390-180*SIN(0.7854), 3
   SET_COLOURS 4, 0
   LINE 150, 390, 150+169*COS(0.7854), 390-169*SIN(0.7854)
   LINE 151, 390, 151+169*COS(0.7854), 390-169*SIN(0.7854)
@@ -174,10 +196,12 @@ section 4
   MOVE_PEN 464, 224
   PLAIN_TEXT V już odwrócone
   MOVE_PEN 464, 240
-  PLAIN_TEXT szary: wektor nadany
-  MOVE_PEN 464, 256
+  PLAIN_TEXT szary: wektor nadany,
+  MOVE_PEN 464, 252
+  PLAIN_TEXT koniec w kółku
+  MOVE_PEN 464, 268
   PLAIN_TEXT czerwony: średnia
-  MOVE_PEN 464, 272
+  MOVE_PEN 464, 284
   PLAIN_TEXT (nie w skali)
   END_OF_PAGE
 
@@ -189,8 +213,9 @@ page 5
   TEXT Uśrednia ~linia opóźniająca~: płytka szklana z dwoma przetwornikami
   TEXT piezoelektrycznymi, w której fala ultradźwiękowa biegnie prawie przez
   TEXT czas linii. W 64 µs podnośna robi 4,43361875 · 64 ≈ 283,75 okresu.
-  TEXT Linię robi się nieco krótszą, tak by mieściła całą liczbę POŁÓWEK
-  TEXT okresu: 283,5 okresu, czyli 283,5 / 4,43361875 MHz ≈ 63,943 µs.
+  TEXT Linię robi się nieco krótszą, tak by mieściła całą, nieparzystą liczbę
+  TEXT połówek okresu: 567 połówek, czyli 283,5 okresu, co daje opóźnienie
+  TEXT 283,5 / 4,43361875 MHz ≈ 63,943 µs.
   TEXT Podnośna opóźniona wychodzi wtedy w przeciwfazie do bieżącej:
   TEXT     linia bieżąca n:              U + V
   TEXT     linia n-1 (U - V) w przeciwfazie:  -U + V
@@ -254,8 +279,8 @@ page 6
   PLAIN_TEXT chrominancji
   MOVE_PEN 195, 88
   PLAIN_TEXT LINIA
-  MOVE_PEN 179, 102
-  PLAIN_TEXT 63,943 µs
+  MOVE_PEN 171, 102
+  PLAIN_TEXT ≈ 63,943 µs
   MOVE_PEN 354, 93
   TEXT SUMA
   MOVE_PEN 342, 201
@@ -288,7 +313,8 @@ page 6
   TEXT Chrominancja idzie dwiema drogami: wprost i przez linię opóźniającą.
   TEXT Sumator daje 2V, układ odejmujący 2U. Demodulatory synchroniczne
   TEXT dostają podnośną z generatora 4,43 MHz, zsynchronizowanego burstem;
-  TEXT demodulator V - przez ~przełącznik PAL~, który odwraca ją co linię.
+  TEXT demodulator V - przesuniętą o 90° i przez ~przełącznik PAL~, który
+  TEXT odwraca ją co linię.
   END_OF_PAGE
 
 page 7
@@ -326,14 +352,38 @@ page 7
   CALC_A 0
   REPEAT 6
     CALC_B 260-20*COS(%A*3.14159265)
-    LINE 250+%A*60, %B, 310+%A*60, %B
-    LINE 310+%A*60, 240, 310+%A*60, 280
+    LINE 285+%A*55, %B, 340+%A*55, %B
+    LINE 340+%A*55, 240, 340+%A*55, 280
     CALC_A %A+1
   END_REPEAT
-  MOVE_PEN 250, 296
-  PLAIN_TEXT linia: n    n+1   n+2   n+3   n+4   n+5
-  MOVE_PEN 250, 310
-  PLAIN_TEXT V:     +V   -V    +V    -V    +V    -V
+  MOVE_PEN 228, 296
+  PLAIN_TEXT linia:
+  MOVE_PEN 228, 310
+  PLAIN_TEXT V:
+  MOVE_PEN 308, 296
+  PLAIN_TEXT n
+  MOVE_PEN 355, 296
+  PLAIN_TEXT n+1
+  MOVE_PEN 410, 296
+  PLAIN_TEXT n+2
+  MOVE_PEN 465, 296
+  PLAIN_TEXT n+3
+  MOVE_PEN 520, 296
+  PLAIN_TEXT n+4
+  MOVE_PEN 575, 296
+  PLAIN_TEXT n+5
+  MOVE_PEN 304, 310
+  PLAIN_TEXT +V
+  MOVE_PEN 359, 310
+  PLAIN_TEXT -V
+  MOVE_PEN 414, 310
+  PLAIN_TEXT +V
+  MOVE_PEN 469, 310
+  PLAIN_TEXT -V
+  MOVE_PEN 524, 310
+  PLAIN_TEXT +V
+  MOVE_PEN 579, 310
+  PLAIN_TEXT -V
   MOVE_PEN 250, 330
   PLAIN_TEXT przerzutnik: okres 128 µs (7 812,5 Hz)
   MOVE_PEN 250, 350
@@ -389,13 +439,14 @@ section 9
   TEXT     f = f0B + DB · 230 kHz,  f0B = 4,25 MHz.
   TEXT Przykład, pole czerwone (R-Y = 0,701, B-Y = -0,299, strona 1):
   TEXT     DR = -1,902 · 0,701 = -1,333,  f = 4 406 - 1,333 · 280 ≈ 4 033 kHz,
-  TEXT     DB = 1,505 · (-0,299) = -0,450, f = 4 250 - 0,450 · 230 ≈ 4 146 kHz.
+  TEXT     DB = 1,505 · (-0,299) = -0,450, f = 4 250 - 0,450 · 230 ≈ 4 146,5 kHz.
   TEXT Przy szarości DR = DB = 0: podnośna ma częstotliwość spoczynkową i jest
   TEXT nadawana zawsze. Sygnały DR i DB nadajnik wstępnie podbija (~preemfaza~
   TEXT wizyjna), a dekoder ma deemfazę.
-  TEXT Zalety: FM nie czuje błędów fazy ani zmian amplitudy, odbiornik nie
-  TEXT potrzebuje kwarcu ani burstu. Wady: widoczna podnośna i to, że sygnałów
-  TEXT SECAM nie można zmieszać w studiu bez demodulacji.
+  TEXT Zalety: modulacja FM jest niewrażliwa na błędy fazy i zmiany amplitudy,
+  TEXT odbiornik nie potrzebuje kwarcu ani burstu. Wady: podnośna, nadawana
+  TEXT zawsze, bywa widoczna na obrazie, a sygnałów SECAM nie można zmieszać
+  TEXT w studiu bez demodulacji.
   # a frequency-modulated subcarrier: the frequency rises along the line
   LINE 40, 370, 600, 370
   SET_COLOURS 1, 0
@@ -425,8 +476,8 @@ page 10
   TEXT i jeden DB: bieżący i opóźniony. Przełącznik SECAM co linię zamienia
   TEXT drogi: prosto albo na krzyż. Faza podnośnej nie ma znaczenia, więc
   TEXT linia SECAM nie musi mieścić połówek okresu jak w PAL.
-  TEXT Przykład: w linii n+1 przychodzi DB; DR bierze się z linii n. Barwa
-  TEXT czerwona w linii n+1 jest więc powtórzeniem z linii n.
+  TEXT Przykład: w linii n+1 przychodzi DB; DR bierze się z linii n. Sygnał
+  TEXT R-Y w linii n+1 jest więc powtórzeniem sygnału z linii n.
   SET_COLOURS 0, 4
   MOVE_PEN 24, 176
   PLAIN_TEXT linia
@@ -558,13 +609,13 @@ page 12
   MOVE_PEN 24, 10
   TEXT ~Filtr dzwonowy~ 4,286 MHz
   TEXT Nadajnik osłabia podnośną SECAM przy 4,286 MHz, gdzie leży ona najczęściej
-  TEXT (szarość, słabe barwy), a wzmacnia na krańcach: to ~preemfaza w.cz.~; przy
-  TEXT 4,286 MHz zostaje około 161 mV międzyszczytowo. Filtr odbiornika jest
-  TEXT odwrotny, ma kształt dzwonu: K = √(1 + (1,26 F)²) / √(1 + (16 F)²),
+  TEXT (szarość, słabe barwy), a wzmacnia na krańcach: to ~preemfaza w.cz.~
+  TEXT Przy 4,286 MHz podnośna ma około 161 mV międzyszczytowo. Filtr odbiornika
+  TEXT jest odwrotny, ma kształt dzwonu: K = √(1 + (1,26 F)²) / √(1 + (16 F)²),
   TEXT gdzie F = f / 4,286 - 4,286 / f (f w MHz). Przykład, f = 4,756 MHz:
-  TEXT F = 1,1097 - 0,9012 = 0,2085; 16 F = 3,34; 1,26 F = 0,263; K = 1,034 / 3,48
-  TEXT ≈ 0,30 (około -10,5 dB): filtr osłabia podnośną tyle razy, ile nadajnik ją
-  TEXT podbił, i amplituda znów jest równa. Krzywa jest liczona tym wzorem.
+  TEXT F = 1,1097 - 0,9012 = 0,2085; 16 F = 3,34; 1,26 F = 0,263;
+  TEXT K = 1,034 / 3,48 ≈ 0,30 (około -10,5 dB): filtr osłabia podnośną tyle razy,
+  TEXT ile nadajnik ją podbił, i amplituda jest znów równa (krzywa z tego wzoru).
   MOVE_PEN 0, 0
   PICTURE SPWIDMO.CGV
   # the bell filter K(f), f = 3,8 ... 4,9 MHz in steps of 0,01 MHz (5 px); K = 1 at y 210
@@ -620,7 +671,7 @@ page 13
   TEXT     w liniach DR rośnie do 4,756 MHz, a w liniach DB spada do
   TEXT     3,900 MHz; preemfaza w.cz. podbija ją na krańcach, więc na
   TEXT     oscyloskopie wygląda jak butelka,
-  TEXT   - od lat 1983 - 1984 także w tylnym progu każdej linii: podnośna
+  TEXT   - nowsza, od lat 1983 - 1984: w tylnym progu każdej linii podnośna
   TEXT     niezmodulowana, f0R lub f0B (identyfikacja liniowa).
   TEXT Układ identyfikacji porównuje je z przerzutnikiem i ustawia jego fazę.
   TEXT Przełącznik w złej fazie daje DR do demodulatora B i na odwrót: barwy
@@ -665,9 +716,9 @@ page 13
   END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 50, 380
-  PLAIN_TEXT DR: do 4,756
+  PLAIN_TEXT DR: do 4,756 MHz
   MOVE_PEN 190, 380
-  PLAIN_TEXT DB: do 3,900
+  PLAIN_TEXT DB: do 3,900 MHz
   MOVE_PEN 330, 380
   PLAIN_TEXT DR
   MOVE_PEN 470, 380
@@ -682,7 +733,8 @@ section 14
   MOVE_PEN 24, 10
   TEXT ~Dekoder dwusystemowy~ i moduły PAL
   TEXT Odbiornik dwusystemowy ma jeden dekoder SECAM/PAL, zwykle w jednym
-  TEXT układzie scalonym, ze wspólną linią opóźniającą 64 µs. Układ sam
+  TEXT układzie scalonym, ze wspólną linią opóźniającą: linia PAL 63,943 µs
+  TEXT działa też w SECAM, bo tam faza podnośnej nie ma znaczenia. Układ sam
   TEXT rozpoznaje system po identyfikacji: sprawdza, czy jest burst
   TEXT o fazie przemiennej (PAL), czy podnośne f0R i f0B na przemian (SECAM),
   TEXT i włącza właściwą drogę. Gdy nie znajdzie żadnej, wyłącza kolor.
@@ -690,16 +742,16 @@ section 14
   TEXT Odbiornik tylko SECAM pokazuje audycję PAL czarno-biało: jego
   TEXT identyfikacja nie widzi podnośnych SECAM. Po zmianie systemu w Polsce
   TEXT dokładano do takich odbiorników (także radzieckich) ~moduł PAL~:
-  TEXT płytkę z dekoderem PAL, kwarcem 4,43 MHz i linią opóźniającą 64 µs.
+  TEXT płytkę z dekoderem PAL, kwarcem 4,43 MHz i linią opóźniającą PAL.
   TEXT
   TEXT Odbiornik tylko PAL pokazuje SECAM czarno-biało. Zachodni odbiornik
-  TEXT PAL normy B/G daje u nas barwny obraz, ale bez dźwięku: fonia jest
-  TEXT 6,5 MHz nad wizją, a jego filtr przepuszcza 5,5 MHz.
+  TEXT PAL normy B/G daje w Polsce po przejściu na PAL barwny obraz, ale bez
+  TEXT dźwięku: fonia jest 6,5 MHz nad wizją, a jego filtr przepuszcza 5,5 MHz.
   TEXT
   TEXT Przykład z serwisu: odbiornik dwusystemowy daje kolor z TVP w PAL, ale
-  TEXT nagranie SECAM z magnetowidu jest czarno-białe. Droga PAL i linia
-  TEXT opóźniająca są dobre (są wspólne); winna jest droga SECAM: filtr
-  TEXT dzwonowy, demodulatory FM albo identyfikacja SECAM.
+  TEXT nagranie SECAM z magnetowidu jest czarno-białe. Linia opóźniająca
+  TEXT i inne części wspólne są dobre, skoro PAL działa; winna jest droga
+  TEXT SECAM: filtr dzwonowy, demodulatory FM albo identyfikacja SECAM.
   END_OF_PAGE
 
 page 15
@@ -707,7 +759,7 @@ page 15
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Typowy układ~ dekodera dwusystemowego lat 90.
-  TEXT Typowy układ odbiorników sprzedawanych w Polsce w latach 90., nie jeden
+  TEXT Rozwiązanie typowe dla odbiorników sprzedawanych w Polsce, nie jeden
   TEXT model. PK1 - PK6 to ~punkty kontrolne~. Prawy przycisk objaśnia element,
   TEXT lewy prowadzi do strony o nim.
   MOVE_PEN 0, 20
@@ -733,8 +785,8 @@ page 15
   PLAIN_TEXT DZWONOWY
   MOVE_PEN 94, 287
   PLAIN_TEXT 4,286 MHz
-  MOVE_PEN 310, 90
-  PLAIN_TEXT LINIA 64 µs
+  MOVE_PEN 282, 89
+  PLAIN_TEXT LINIA ≈ 63,943 µs
   MOVE_PEN 250, 200
   TEXT UKŁAD SCALONY
   MOVE_PEN 250, 216
@@ -790,13 +842,40 @@ page 16
     CALC_B %C
   END_REPEAT
   LINE 81, 140, 90, 140
+  # the bars: Y of each bar and the subcarrier envelope √(U² + V²), 50 px = 1;
+  # white and black carry no subcarrier
+  LINE 90, 90, 116, 90
   CALC_A 0
-  REPEAT 8
-    CALC_D 140-70*(1-%A/7)
-    LINE 90+%A*26, %D-10, 116+%A*26, %D-10
-    LINE 90+%A*26, %D+10, 116+%A*26, %D+10
+  REPEAT 13
+    LINE 116+%A*2, 95.7-22.4*COS(%A*3.14159), 116+%A*2+2, 95.7+22.4*COS(%A*3.14159)
     CALC_A %A+1
   END_REPEAT
+  CALC_A 0
+  REPEAT 13
+    LINE 142+%A*2, 105-31.6*COS(%A*3.14159), 142+%A*2+2, 105+31.6*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 13
+    LINE 168+%A*2, 110.7-29.5*COS(%A*3.14159), 168+%A*2+2, 110.7+29.5*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 13
+    LINE 194+%A*2, 119.3-29.5*COS(%A*3.14159), 194+%A*2+2, 119.3+29.5*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 13
+    LINE 220+%A*2, 125-31.6*COS(%A*3.14159), 220+%A*2+2, 125+31.6*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 13
+    LINE 246+%A*2, 134.3-22.4*COS(%A*3.14159), 246+%A*2+2, 134.3+22.4*COS(%A*3.14159)
+    CALC_A %A+1
+  END_REPEAT
+  LINE 272, 140, 298, 140
   # PK2: the SECAM subcarrier after the bell filter, an even amplitude
   SET_COLOURS 4, 0
   CALC_A 0
@@ -910,7 +989,7 @@ page 17
   TEXT     na PK4 ten sam poziom co w wygaszaniu, tak samo B na PK5:
   TEXT     szarości nie mogą mieć zabarwienia.
   TEXT  6. Pasy SECAM: na PK4 i PK5 schodki jak na poprzedniej stronie,
-  TEXT     bez zamiany barw; obraz czarno-biały ma wyłączyć kolor.
+  TEXT     bez zamiany barw; sygnał bez podnośnej ma wyłączyć kolor.
   TEXT
   TEXT Przykład: szarość różowa w SECAM, w PAL poprawna - odstrojony
   TEXT demodulator R (punkt 5), nie linia opóźniająca (wspólna).
@@ -932,8 +1011,8 @@ page 18
   TEXT brak koloru tylko       filtr dzwonowy,        PK2, PK6
   TEXT w SECAM                 identyfikacja SECAM
   SET_COLOURS 0, 4
-  TEXT brak koloru w obu       wspólne: wejście,      PK1, PK3, wyłącznik
-  TEXT systemach               linia opóźniająca      koloru
+  TEXT brak koloru w obu       wspólne: wejście,      PK1, PK6, zasilanie
+  TEXT systemach               wyłącznik koloru       układu scalonego
   SET_COLOURS 1, 4
   TEXT żaluzje na barwnych     linia opóźniająca:     PK3, PK4; regulacja
   TEXT polach (PAL)            tłumienie, faza        linii (strona 17)
@@ -970,7 +1049,7 @@ page 19
   TEXT     TVP2, wszystkie programy do 1995 r.); odbiorniki dwusystemowe.
   TEXT  2. PAL: podnośna 4,43361875 MHz, faza V odwracana co linię, burst
   TEXT     135° i 225°. Błąd fazy daje tylko spadek nasycenia (cosinus).
-  TEXT  3. Linia PAL: około 63,943 µs = 283,5 okresu podnośnej (całe połówki);
+  TEXT  3. Linia PAL: około 63,943 µs = 283,5 okresu podnośnej (567 połówek);
   TEXT     suma daje 2V, różnica 2U.
   TEXT  4. Przełącznik PAL: 7 812,5 Hz; zła faza - twarze zielonkawe.
   TEXT     Żaluzje: linie nie uśredniają się (linia opóźniająca, jej regulacja).

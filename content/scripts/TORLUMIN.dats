@@ -26,12 +26,12 @@ section 1
   TEXT drobnych szczegółów barwy. Tor luminancji wzmacnia Y od detektora
   TEXT wizji do matrycy i po drodze:
   TEXT   - tłumi podnośną koloru, która w sygnale Y jest zakłóceniem,
-  TEXT   - opóźnia Y, aby zdążył razem z wolniejszą chrominancją,
+  TEXT   - opóźnia Y, aby doszedł do matrycy razem z wolniejszą chrominancją,
   TEXT   - poprawia ostrość konturów,
   TEXT   - odtwarza poziom czerni i pozwala regulować kontrast i jasność.
   TEXT
   TEXT W Polsce do połowy lat 90. kolor nadawano w systemie SECAM, potem
-  TEXT w PAL (najpierw TVP2, wszystkie programy od 1995 r.). Tor Y jest
+  TEXT w PAL (najpierw TVP2, wszystkie programy do 1995 r.). Tor Y jest
   TEXT w obu systemach taki sam; różni się tylko pułapka podnośnej.
   END_OF_PAGE
 
@@ -254,7 +254,7 @@ page 5
   MOVE_PEN 24, 10
   TEXT Charakterystyka toru Y z pułapką: PAL i SECAM
   TEXT PAL ma jedną podnośną, 4,43 MHz: wystarczy wąska pułapka (czerwona).
-  TEXT SECAM nadaje na przemian linie DR (podnośna 4,406 MHz bez modulacji)
+  TEXT SECAM nadaje na przemian linie DR (podnośna spoczynkowa 4,406 MHz)
   TEXT i DB (4,25 MHz), a modulacja FM przesuwa ją w paśmie 3,9-4,756 MHz.
   TEXT Pułapka SECAM musi więc być szersza (niebieska) i obcina więcej
   TEXT szczegółów. Program liczy obie krzywe; wysokość nie w skali.
@@ -307,7 +307,7 @@ page 5
   MOVE_PEN 478, 300
   PLAIN_TEXT PAL 4,43
   SET_COLOURS 1, 0
-  MOVE_PEN 292, 300
+  MOVE_PEN 236, 300
   PLAIN_TEXT SECAM 3,9-4,756
   SET_COLOURS 0, 4
   MOVE_PEN 24, 354
@@ -556,11 +556,12 @@ page 10
   TEXT Przy jasnym obrazie kineskop pobiera duży prąd z wysokiego napięcia,
   TEXT około 25 kV. Za duży prąd przeciąża transformator linii i powielacz
   TEXT napięcia, obraz puchnie i traci ostrość. Ogranicznik prądu strumienia
-  TEXT mierzy ten prąd na rezystorze w obwodzie wysokiego napięcia i, gdy jest
-  TEXT za duży, zmniejsza kontrast, a potem jasność. W czasie powrotów linii
-  TEXT i pola ~impulsy wygaszające~ zatykają tor Y (powrót pola mieści się
-  TEXT w wygaszaniu: 25 linii · 64 µs ≈ 1,6 ms). Bez wygaszania pola u góry
-  TEXT obrazu widać skośne jasne linie powrotu.
+  TEXT mierzy ten prąd na rezystorze w zimnym końcu uzwojenia wysokiego
+  TEXT napięcia transformatora linii i, gdy jest za duży, zmniejsza kontrast,
+  TEXT a potem jasność. W czasie powrotów linii i pola ~impulsy wygaszające~
+  TEXT zatykają tor Y (powrót pola mieści się w wygaszaniu: 25 linii · 64 µs
+  TEXT ≈ 1,6 ms). Bez wygaszania pola u góry obrazu widać skośne jasne linie
+  TEXT powrotu.
   # one line of colour bars at full and at half contrast: Y and the chroma band
   # on the bars shrink together (the same staircase as the oscillograms, no sync)
   SET_COLOURS 8, 0
@@ -651,7 +652,7 @@ section 12
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Typowy układ~ toru luminancji odbiornika lat 90.
-  TEXT Typowy układ odbiorników sprzedawanych w Polsce w latach 90., nie jeden
+  TEXT Rozwiązanie typowe dla odbiorników sprzedawanych w Polsce, nie jeden
   TEXT model: wtórnik T1, pułapka L1 C1, linia opóźniająca z rezystorem Rz,
   TEXT układ scalony Y i RGB oraz trzy stopnie końcowe (narysowany R).
   TEXT Prawy przycisk - opis. Lewy przycisk na pułapce, linii, rezystorze,
@@ -741,7 +742,7 @@ section 12
   PLAIN_TEXT R
   MOVE_PEN 24, 344
   TEXT G i B mają takie same stopnie końcowe. Typowe wartości: na PK1 - PK3
-  TEXT sygnał typowo około 1 V międzyszczytowo (jak sygnał wizji w normie:
+  TEXT sygnał około 1 V międzyszczytowo (jak sygnał wizji w normie:
   TEXT 0,3 V synchronizacja, 0,7 V treść obrazu), na PK4 około 100 V od czerni
   TEXT do bieli. Dokładne napięcia podaje instrukcja serwisowa odbiornika.
   TEXT Oscylogramy w punktach kontrolnych są na następnej stronie.

@@ -52,6 +52,10 @@ class Sandbox {
   void Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
+  // Put in front of the program on its command line (for example a tool that drops
+  // privileges).
+  std::string launcher;
+
   std::string Read(const std::string& name) const {
     std::ifstream f(dir_ / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -64,7 +68,7 @@ class Sandbox {
     std::string cmd = "cd '" + dir_.string() + "' && env TVT_VIDEO=headless TVT_AUDIO=0 " +
                       "TVT_INPUT=input.txt TVT_SHOT=shot.png";
     for (const auto& [k, v] : env) cmd += " " + k + "='" + v + "'";
-    cmd += " ./" + program;
+    cmd += " " + launcher + " ./" + program;
     for (const auto& a : args) cmd += " '" + a + "'";
     cmd += " 2>&1";
     RunResult r;

@@ -3,6 +3,8 @@
 // section start, MENU to the learning menu, MENU to the title screen, Esc.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/common/golden.h"
 #include "tests/common/run_program.h"
 
@@ -38,6 +40,26 @@ TEST(LessonEndToEnd, TitleToLessonAndBack) {
     testutil::ExpectMatchesGolden(box.Path(std::string(name) + ".png"),
                                   std::string("lesson_") + name + ".png");
   }
+}
+
+// A lesson file larger than the free memory gets the memory message without being read:
+// a 3 GB file (sparse) under a 1 GB address-space limit shows the same box as a file just
+// over the memory figure (600000 bytes by default).
+TEST(LessonEndToEnd, HugeLessonGetsTheMemoryMessageUnread) {
+  const std::string script =
+      "click 125 360 left\nclick 75 55 left\nshot memory.png\nkey Enter\nclick 565 55 left\nkey Esc\n";
+  testutil::Sandbox huge, large;
+  std::filesystem::resize_file(huge.Path("WSTEP.DAT"), 3ull << 30);
+  std::filesystem::resize_file(large.Path("WSTEP.DAT"), 700000);
+  huge.launcher = "prlimit --as=1000000000";
+  const testutil::RunResult a = huge.Run("TVTUTOR", {"/Q"}, script);
+  const testutil::RunResult b = large.Run("TVTUTOR", {"/Q"}, script);
+  EXPECT_EQ(a.status, 0) << a.out;
+  EXPECT_EQ(b.status, 0) << b.out;
+  testutil::Image ia, ib;
+  ASSERT_TRUE(testutil::ReadPng(huge.Path("memory.png"), ia));
+  ASSERT_TRUE(testutil::ReadPng(large.Path("memory.png"), ib));
+  EXPECT_TRUE(ia.rgb == ib.rgb);
 }
 
 }  // namespace

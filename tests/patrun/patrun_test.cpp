@@ -2,9 +2,14 @@
 // run, what the test card receives, and a start that fails.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/common/run_program.h"
@@ -93,6 +98,52 @@ TEST(Patrun, RenamesAreUndoneWhenTheRunFails) {
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("PATTERN2.EXE"), std::string::npos) << "the shell reports it: " << r.out;
     EXPECT_FALSE(Exists(box, "PATTERN2.EXE"));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A process that is there and not a zombie waiting to be collected.
+bool Running(pid_t pid) {
+  for (int i = 0; i < 100; ++i) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidText, name, state;
+    if (!(stat >> pidText >> name >> state) || state == "Z" || state == "X") return false;
+    usleep(10000);
+  }
+  return true;
+}
+
+// SIGTERM or SIGHUP while the card runs (the card held by a pause of its own): PATRUN ends
+// the card, gives PATTERN2.DLL its name back and ends by that signal.
+TEST(Patrun, EndSignalsEndTheCardAndUndoTheRename) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    Sandbox box;
+    box.Write("PATTERN2.DLL", "#!/bin/sh\necho $$ > card.pid\nexec sleep 30\n");
+    chmod(box.Path("PATTERN2.DLL").c_str(), 0755);
+    const pid_t patrun = fork();
+    ASSERT_GE(patrun, 0);
+    if (patrun == 0) {
+      if (chdir(box.Path("").c_str()) != 0) _exit(127);
+      setenv("TVT_VIDEO", "headless", 1);
+      execl("./PATRUN", "PATRUN", kWord, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 200 && box.Read("card.pid").empty(); ++i) usleep(10000);
+    const pid_t card = std::atoi(box.Read("card.pid").c_str());
+    ASSERT_GT(card, 0) << "the card never started";
+    EXPECT_TRUE(Exists(box, "PATTERN2.EXE"));
+    kill(patrun, sig);
+    int status = 0;
+    for (int i = 0; i < 300 && waitpid(patrun, &status, WNOHANG) == 0; ++i) usleep(10000);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "PATRUN did not end by the signal";
+    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_TRUE(Exists(box, "PATTERN2.DLL"));
+    EXPECT_FALSE(Exists(box, "PATTERN2.EXE"));
+    EXPECT_FALSE(Running(card)) << "the card is still running";
   }
 }
 

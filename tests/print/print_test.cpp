@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "platform/graph.h"
 #include "platform/mazovia.h"
@@ -393,6 +395,23 @@ TEST_F(PrintFiles, PrintScreenServiceWritesNumberedPictures) {
   EXPECT_EQ(calls, (std::vector<std::string>{"lp|PRTSC001.PNG|", "lp|PRTSC002.PNG|"}));
 }
 
+// On a full disk (here: a file-size limit) no picture is left behind, so the numbers are
+// not used up by empty files.
+TEST_F(PrintFiles, PrintScreenServiceOnAFullDisk) {
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  struct rlimit tiny = old;
+  tiny.rlim_cur = 100;
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  PrintAs(7, out);
+  PrintAs(7, out);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(PrintFiles, ExternalDriver) {
   PrintAs(8, out);
   EXPECT_EQ(calls, (std::vector<std::string>{
@@ -401,6 +420,14 @@ TEST_F(PrintFiles, ExternalDriver) {
 
   calls.clear();
   std::ofstream("PRINTER.DRV") << "driver";
+  PrintAs(8, out);
+  EXPECT_EQ(calls, (std::vector<std::string>{"PRINTDRV.EXE||renamed"}));
+  EXPECT_TRUE(std::filesystem::exists("PRINTER.DRV"));
+  EXPECT_FALSE(std::filesystem::exists("PRINTDRV.EXE"));
+
+  // A run killed while the driver ran left PRINTDRV.EXE alone: the next print recovers it.
+  calls.clear();
+  std::filesystem::rename("PRINTER.DRV", "PRINTDRV.EXE");
   PrintAs(8, out);
   EXPECT_EQ(calls, (std::vector<std::string>{"PRINTDRV.EXE||renamed"}));
   EXPECT_TRUE(std::filesystem::exists("PRINTER.DRV"));

@@ -2,6 +2,10 @@
 // the exit question and the windows that must restore what they covered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "tests/common/golden.h"
 #include "tests/common/run_program.h"
 
@@ -33,6 +37,25 @@ TEST(MainMenu, TitleScreen) {
   EXPECT_EQ(img.At(48, 338), kWhite);     // focus ring on "NAUKA"
   EXPECT_EQ(img.At(49, 339), kWhite);
   EXPECT_EQ(img.At(48, 408), Background(img));  // and on nothing else
+}
+
+// A title picture that is there but cannot be read gets the text title, as a missing one.
+TEST(MainMenu, UnreadableTitlePictureGivesTheTextTitle) {
+  Sandbox missing, broken;
+  missing.Remove("RESOURC5.CGV");
+  broken.Remove("RESOURC5.CGV");
+  // The file is there but cannot be read; root reads every file, so it runs without the
+  // capabilities that let it.
+  broken.Write("RESOURC5.CGV", missing.Read("TV.GRS").substr(0, 16));
+  std::filesystem::permissions(broken.Path("RESOURC5.CGV"), std::filesystem::perms::none);
+  if (::geteuid() == 0) broken.launcher = "setpriv --bounding-set=-dac_override,-dac_read_search";
+  for (const Sandbox* box : {&missing, &broken}) {
+    auto r = box->Run("TVTUTOR", {"/Q"}, "shot title.png\nkey Esc\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+  }
+  const Image a = Shot(missing, "title.png"), b = Shot(broken, "title.png");
+  EXPECT_TRUE(a.rgb == b.rgb);
+  EXPECT_NE(a.At(300, 150), b.At(5, 5));  // the title text is there
 }
 
 TEST(MainMenu, FocusMovesByTheTable) {

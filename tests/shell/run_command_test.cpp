@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/settings.h"
+#include "tests/common/run_program.h"
 
 namespace {
 
@@ -91,6 +94,46 @@ TEST_F(RunCommandTest, FailedStartKeepsTheErrorUntilTheNextRun) {
   tvt::RunCommand("echo x > mark", "");
   EXPECT_EQ(tvt::Commands().lastRunError, 0);
   EXPECT_EQ(Read("mark"), "x\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Printer type 8 and SIGTERM or SIGHUP while the external driver runs (held by a pause of
+// its own): TVTUTOR ends the driver, gives PRINTER.DRV its name back, and ends by the signal.
+TEST(ExternalDriver, EndSignalsUndoTheRename) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    testutil::Sandbox box;
+    box.Write("PRINTER.DRV", "#!/bin/sh\necho $$ > drv.pid\nexec sleep 30\n");
+    chmod(box.Path("PRINTER.DRV").c_str(), 0755);
+    // The options: printer type 8 (seven steps down from type 1); a lesson; Alt+D prints.
+    std::string script = "click 380 390\n";
+    for (int k = 0; k < 7; ++k) script += "key Down\n";
+    script += "key Enter\nclick 125 360 left\nclick 75 55 left\nkey Alt+D\nwait 30000\n";
+    box.Write("input.txt", script);
+    const pid_t tvtutor = fork();
+    ASSERT_GE(tvtutor, 0);
+    if (tvtutor == 0) {
+      if (chdir(box.Path("").c_str()) != 0) _exit(127);
+      setenv("TVT_VIDEO", "headless", 1);
+      setenv("TVT_AUDIO", "0", 1);
+      setenv("TVT_INPUT", "input.txt", 1);
+      execl("./TVTUTOR", "TVTUTOR", "/Q", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 500 && box.Read("drv.pid").empty(); ++i) usleep(10000);
+    ASSERT_FALSE(box.Read("drv.pid").empty()) << "the driver never started";
+    EXPECT_TRUE(std::filesystem::exists(box.Path("PRINTDRV.EXE")));
+    kill(tvtutor, sig);
+    int status = 0;
+    for (int i = 0; i < 300 && waitpid(tvtutor, &status, WNOHANG) == 0; ++i) usleep(10000);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "TVTUTOR did not end by the signal";
+    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_TRUE(std::filesystem::exists(box.Path("PRINTER.DRV")));
+    EXPECT_FALSE(std::filesystem::exists(box.Path("PRINTDRV.EXE")));
+  }
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ TEST_F(Scratch, MissingFileAndAScriptThatRunsOut) {
   EXPECT_EQ(Shot("last.txt").find("Informacja"), std::string::npos);
 }
 
+// A FIFO or /dev/zero given as the file is refused like a missing one: the program
+// neither hangs in the open nor reads for ever.
+TEST_F(Scratch, FifoAndDeviceAreNoTextFiles) {
+  ASSERT_EQ(::mkfifo(Path("KOLEJKA.TXT").c_str(), 0600), 0);
+  for (const char* name : {"KOLEJKA.TXT", "/dev/zero"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Run("shot a.txt\nkey Enter\nkey Alt+Z\n", {name}), 0);
+    EXPECT_NE(Shot("a.txt").find("Brak pliku"), std::string::npos) << Shot("a.txt");
+  }
+}
+
 TEST_F(Scratch, ScreenStandardChangesTheTextButNotTheMenus) {
   WriteAll(Path("TEKST.TXT"), kPolish + "\r\n");
   EXPECT_EQ(Run("key Alt+2\ntype l\nkey Enter\nshot latin.txt\n"

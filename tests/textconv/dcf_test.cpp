@@ -1,6 +1,7 @@
 #include "textconv/dcf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -75,6 +76,13 @@ TEST_F(DcfSearch, ReadUiStandardSetting) {
   Put("p1/RASTROW.DCF", std::string(100000, '\x01') + "\x06");
   EXPECT_EQ(ReadUiStandardSetting(), kLatin2);
   Put("cwd/RASTROW.DCF", "\x2A");  // the first one found counts, even when out of range
+  EXPECT_EQ(ReadUiStandardSetting(), kNoStandard);
+}
+
+// A FIFO found as RASTROW.DCF is no setting, and looking at it does not block.
+TEST_F(DcfSearch, FifoIsNoSetting) {
+  platform::ScopedSetting path("PATH", dir_ + "/p1");
+  ASSERT_EQ(::mkfifo((dir_ + "/cwd/RASTROW.DCF").c_str(), 0600), 0);
   EXPECT_EQ(ReadUiStandardSetting(), kNoStandard);
 }
 

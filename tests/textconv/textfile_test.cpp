@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -242,6 +243,22 @@ TEST_F(TextFileTest, OpenDosPathIgnoresCase) {
   errno = 0;
   EXPECT_LT(OpenDosPath(dir_ + "/maz.tx"), 0);
   EXPECT_EQ(errno, ENOENT);
+}
+
+// What is not a regular file opens like a missing one and never blocks or reads for
+// ever: a FIFO nobody writes to, /dev/zero.
+TEST_F(TextFileTest, OnlyRegularFilesOpen) {
+  const std::string fifo = dir_ + "/KOLEJKA.TXT";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    errno = 0;
+    EXPECT_LT(OpenDosPath(path), 0);
+    EXPECT_EQ(errno, ENOENT);
+  }
+  errno = 0;
+  EXPECT_LT(OpenDosPath(dir_), 0);
+  EXPECT_EQ(errno, EISDIR);
 }
 
 }  // namespace

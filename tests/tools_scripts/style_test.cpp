@@ -173,6 +173,12 @@ TEST_F(Style, LeftPressesThatLeadNowhere) {
   EXPECT_EQ(Findings("jump"), Expect{});
 }
 
+// The index holds at most 500 keywords: those no lesson line links to are listed.
+TEST_F(Style, KeywordsNoLessonLinksTo) {
+  Write("BLOKPCZ.dats", Lesson("TEXT Kineskop.\n"));
+  EXPECT_EQ(Findings("keywords"), Expect{"TV.hyps:1 W"});  // 5 MHZ; KINESKOP is linked
+}
+
 TEST(StyleSwitch, StrictLine) {
   EXPECT_TRUE(tvtool::IsStrictSource("# BLOK\n  #  style: strict  \npage 1\n"));
   EXPECT_FALSE(tvtool::IsStrictSource("# style: strict please\npage 1\n"));

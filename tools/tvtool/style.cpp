@@ -277,7 +277,7 @@ struct Sink {
   std::vector<StyleFinding>& out;
   void Add(const std::string& file, int line, const char* rule, std::string message, bool strict) {
     const std::string r = rule;
-    const bool warningOnly = r == "choices" || r == "size";
+    const bool warningOnly = r == "choices" || r == "size" || r == "keywords";
     out.push_back({file, line, r, std::move(message), strict && !warningOnly});
   }
 };
@@ -687,6 +687,7 @@ std::vector<StyleFinding> CheckCourseStyle(const std::vector<fs::path>& files, c
     }
   }
 
+  std::vector<bool> linked(index.entries.size(), false);
   for (const Script& s : scripts) {
     const ScriptFile& f = s.compiled;
     for (size_t i = 0; i < f.lines.size(); ++i) {
@@ -701,14 +702,29 @@ std::vector<StyleFinding> CheckCourseStyle(const std::vector<fs::path>& files, c
           it->second.strict = true;
       if (code == kText && !s.test && index.count > 0) {
         std::string marked(engine::ArgumentText(l));
-        for (const help::MarkedLink& m : help::MarkLinks(index, marked))
+        for (const help::MarkedLink& m : help::MarkLinks(index, marked)) {
+          linked[m.entry] = true;
           if (s.strict) help[size_t(index.entries[m.entry].pageOffset)].strict = true;
+        }
         CheckFragments(s, i, marked, sink);
       }
     }
     if (s.test) CheckTest(s, sink);
     else CheckJumps(s, pictures, sink);
   }
+  // The index holds at most 500 keywords: those that no lesson line links to are the first
+  // to go (only when the lessons of the tree were linted with it).
+  bool anyLesson = false;
+  for (const Script& s : scripts) anyLesson |= !s.test;
+  for (size_t e = 0; anyLesson && e < index.entries.size(); ++e)
+    if (!linked[e]) {
+      const HelpText& h = help[size_t(index.entries[e].pageOffset)];
+      sink.Add(h.file, h.page.sourceLine, "keywords",
+               "the keyword '" + mazovia::FromMazovia(index.entries[e].keyword) +
+                   "' is linked from no lesson line (the index holds at most 500 keywords, " +
+                   std::to_string(index.entries.size()) + " now)",
+               false);
+    }
   for (const auto& [name, pic] : pictures)
     for (const Picture::Area& a : pic.areas)
       for (const std::string& b : a.balloon)

@@ -11,6 +11,7 @@
 //   spelling   words of neither Debian's Polish dictionary nor content/words/*.txt
 //   fragment   a help link whose keyword is part of a longer number or word
 //   jump       a text asking for a left press on a hot area that leads nowhere
+//   keywords   a help keyword no lesson line links to (the index holds 500)     (warning)
 //
 // A finding is an error in a strict file and a warning elsewhere. A script is strict when
 // one of its comment lines reads "# style: strict"; a picture is strict when a strict

@@ -60,8 +60,16 @@ bool LoadScript(std::string_view topic, engine::ScriptKind kind) {
 
 bool LoadScriptFile(std::string_view fileName, std::string_view title, engine::ScriptKind kind) {
   ResetScriptState();
+  // The size is compared with the free memory before anything is read: a file too large
+  // for it gets its message at once, however large it is.
+  const std::optional<uint64_t> size = platform::DosFileSize(fileName);
+  if (size && *size + kScriptReserve > platform::LargestFreeBlock()) {
+    DrawBlockScreen(title, kind);
+    NoticeBox(MZ("Przepełnienie pamięci."), MZ("Błąd"), true);
+    return false;
+  }
   std::vector<uint8_t> bytes;
-  if (!platform::ReadDosFile(fileName, bytes)) {
+  if (!size || !platform::ReadDosFile(fileName, bytes, platform::LargestFreeBlock())) {
     DrawBlockScreen(title, kind);
     NoticeBox(MZ("Brak pliku z danymi."), fileName, false);
     return false;

@@ -35,10 +35,16 @@ uint8_t HelpLinkTable::HitTest(int16_t x, int16_t y) const {
   return 0;
 }
 
+// The index is at the file's start: the header and at most 500 entries of up to 260
+// bytes; nothing after that is read for it, however large the file is.
+constexpr size_t kIndexBytes = 43 + help::MaxHelpEntries * (1 + 255 + 4);
+// A page: at most 20 lines kept and the one after them, 1 + 255 bytes each.
+constexpr size_t kPageBytes = (help::MaxHelpPageLines + 2) * 256;
+
 void LoadHelpIndex() {
   g_help.Index.Reset();
   std::vector<uint8_t> file;
-  if (!platform::ReadDosFile(kHelpFile, file)) return;
+  if (!platform::ReadDosFileRange(kHelpFile, 0, kIndexBytes, file)) return;
   help::DecodeHelpIndex(file, g_help.Index);
 }
 
@@ -58,14 +64,17 @@ void MarkHelpLinks(std::string& line) {
 
 void ShowHelpPage(uint8_t n, int16_t emphasisColour) {
   const KeepTextState program(true);
+  const int32_t offset = n >= 1 && n <= kMaxPageLinks ? g_help.Links.links[n].pageOffset : 0;
+  const int64_t start = int64_t(g_help.Index.HelpPageBase) + offset;
+  // Only the page's own bytes are read.
   std::vector<uint8_t> file;
-  if (!platform::ReadDosFile(kHelpFile, file)) {
+  if (!platform::ReadDosFileRange(kHelpFile, start < 0 ? 0 : uint64_t(start), start < 0 ? 0 : kPageBytes,
+                                  file)) {
     NoticeBox(MZ("Błąd odczytu pliku."), kHelpFile, true);
     return;
   }
-  const int32_t offset = n >= 1 && n <= kMaxPageLinks ? g_help.Links.links[n].pageOffset : 0;
   help::HelpPage page;
-  help::DecodeHelpPage(file, g_help.Index.HelpPageBase, offset, page);
+  help::DecodeHelpPage(file, 0, 0, page);
   if (!WindowMemoryCheck(kHelpWindowMemory)) return;
 
   HideMouse();

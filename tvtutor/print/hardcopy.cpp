@@ -70,6 +70,8 @@ void PrintScreenService() {
 
 // Type 8. False when PRINTER.DRV is missing (the pointer is then shown already).
 bool ExternalDriver() {
+  // A run that was killed before it could rename the driver back left PRINTDRV.EXE alone.
+  RecoverPrinterDriver();
   const auto path = platform::FindDosFile("PRINTER.DRV");
   FILE* f = path ? std::fopen(path->c_str(), "rb") : nullptr;
   if (!f) {
@@ -81,11 +83,18 @@ bool ExternalDriver() {
   std::fclose(f);
   platform::RenameDosFile("PRINTER.DRV", "PRINTDRV.EXE");
   g_hardcopy.runCommand("PRINTDRV.EXE", "");
+  // Also when SIGTERM or SIGHUP arrived during the run: the name first, then the end.
   platform::RenameDosFile("PRINTDRV.EXE", "PRINTER.DRV");
+  EndBySignal();
   return true;
 }
 
 }  // namespace
+
+void RecoverPrinterDriver() {
+  if (!platform::DosFileExists("PRINTER.DRV") && platform::DosFileExists("PRINTDRV.EXE"))
+    platform::RenameDosFile("PRINTDRV.EXE", "PRINTER.DRV");
+}
 
 HardcopyState& Hardcopy() { return g_hardcopy; }
 

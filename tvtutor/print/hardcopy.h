@@ -36,5 +36,8 @@ void PrintPaintJet();
 //   when TVT_PRINTSCREEN names a command, that command with the file's name;
 //   8 the external driver PRINTER.DRV, run as PRINTDRV.EXE.
 void PrintScreenHardcopy();
+// PRINTDRV.EXE without PRINTER.DRV is a driver a killed run left renamed: its name comes
+// back (at start-up and before every type-8 print).
+void RecoverPrinterDriver();
 
 }  // namespace tvt

@@ -69,7 +69,9 @@ void DrawTitleScreen() {
   DrawBitmapText(static_cast<int16_t>(makerX), 278, 15, kMakerLine);
 
   EngineState& e = Engine();
-  if (platform::DosFileExists("RESOURC5.CGV")) {
+  // The picture when its file can be opened; a name that is there but cannot be read
+  // gets the text title.
+  if (platform::DosFileOpens("RESOURC5.CGV")) {
     e.PenX = 90;
     e.PenY = 125;
     e.InkColour = 0;

@@ -5,6 +5,7 @@
 #include "platform/mazovia.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "tvtutor/print/hardcopy.h"
 #include "tvtutor/engine/learning_menu.h"
 #include "tvtutor/engine/loader.h"
 #include "tvtutor/engine/state.h"
@@ -73,6 +74,7 @@ void TvtutorMain(int argc, char** argv) {
   ResetTests();
   ResetPictures();
   LoadHelpIndex();
+  RecoverPrinterDriver();
   if (!g_hooks.LearningMenu) g_hooks.LearningMenu = LearningMenu;
   if (!g_hooks.TestMenu) g_hooks.TestMenu = TestMenu;
   if (!g_hooks.Intro) g_hooks.Intro = ShowIntro;

@@ -112,7 +112,9 @@ bool DecodeBitmapFont(std::span<const uint8_t> file, BitmapFont& font) {
 bool LoadBitmapFont(std::string_view fileName) {
   g_font.FontLoaded = false;
   std::vector<uint8_t> file;
-  if (!platform::ReadDosFile(fileName, file)) return false;
+  // A font of 256 glyphs of at most 500 stored bytes each fits in 256 KB; the rest
+  // of a larger file is not read.
+  if (!platform::ReadDosFile(fileName, file, 256u << 10)) return false;
   if (platform::LargestFreeBlock() < 82000) {
     g_font.GlyphTable = {};
     return false;

@@ -45,9 +45,22 @@ GrsStatus DecodeInfoPicture(std::span<const uint8_t> file,
 }
 
 void LoadIcon(std::string_view fileName, int n, Icon& icon, bool picture) {
+  // Only what the icon needs is read: the signature and the records up to icon n, or the
+  // signature and InfoPicture, the file's last 666 bytes (whatever the file's size).
   std::vector<uint8_t> file;
-  if (!platform::ReadDosFile(fileName, file))
-    FatalError(std::string(MZ("Brak w podkatalogu pliku ")) + std::string(fileName));
+  const std::optional<uint64_t> size = platform::DosFileSize(fileName);
+  bool read = size.has_value();
+  if (read && !picture) {
+    const size_t need = kGrsSignature.size() + kIconBytes * static_cast<size_t>(std::max(n, 1));
+    read = platform::ReadDosFileRange(fileName, 0, need, file);
+  } else if (read) {
+    std::vector<uint8_t> tail;
+    read = platform::ReadDosFileRange(fileName, 0, kGrsSignature.size(), file);
+    if (read && *size >= kInfoPictureBytes)
+      read = platform::ReadDosFileRange(fileName, *size - kInfoPictureBytes, kInfoPictureBytes, tail);
+    if (read && *size >= kGrsSignature.size() + kInfoPictureBytes) file.insert(file.end(), tail.begin(), tail.end());
+  }
+  if (!read) FatalError(std::string(MZ("Brak w podkatalogu pliku ")) + std::string(fileName));
   const GrsStatus st = picture ? DecodeInfoPicture(file, g_icons.InfoPicture)
                                : DecodeIcon(file, n, icon);
   if (st != GrsStatus::Ok)

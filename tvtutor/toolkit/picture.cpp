@@ -80,7 +80,9 @@ bool DrawPictureAt(std::string_view fileName, int16_t penX, int16_t penY, int16_
     return false;
   }
   std::vector<uint8_t> file;
-  if (!platform::ReadDosFile(fileName, file)) {
+  // No picture holds more than about 150 KB (8000 segments, 16000 points, 200 hot areas):
+  // the rest of a larger file is never looked at, so it is not read either.
+  if (!platform::ReadDosFile(fileName, file, 1u << 20)) {
     p.HotAreasLoaded = false;
     return false;
   }

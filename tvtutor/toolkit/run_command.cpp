@@ -28,6 +28,25 @@ CommandState g_commands;
 
 std::string_view Cut(std::string_view text) { return text.substr(0, kMaxText); }
 
+volatile std::sig_atomic_t g_endSignal = 0;
+void NoteEndSignal(int sig) { g_endSignal = sig; }
+
+// The child and everything it started (the interpreter may run the program as its own
+// child): each process's children as the kernel lists them.
+std::vector<pid_t> ProcessTree(pid_t root) {
+  std::vector<pid_t> tree = {root};
+  for (size_t k = 0; k < tree.size() && tree.size() < 4096; ++k) {
+    const std::string list = "/proc/" + std::to_string(tree[k]) + "/task/" +
+                             std::to_string(tree[k]) + "/children";
+    if (FILE* f = std::fopen(list.c_str(), "r")) {
+      long child = 0;
+      while (std::fscanf(f, "%ld", &child) == 1) tree.push_back(static_cast<pid_t>(child));
+      std::fclose(f);
+    }
+  }
+  return tree;
+}
+
 std::string CurrentDirectory() {
   std::vector<char> buf(4096);
   for (;;) {
@@ -78,12 +97,22 @@ void RunCommand(std::string_view program, std::string_view parameters) {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &oldInt);
   sigaction(SIGQUIT, &ignore, &oldQuit);
+  // SIGTERM and SIGHUP are noted (not restarting the wait) and end the child as well.
+  struct sigaction note {}, oldTerm {}, oldHup {};
+  note.sa_handler = NoteEndSignal;
+  sigemptyset(&note.sa_mask);
+  g_endSignal = 0;
+  c.endSignal = 0;
+  sigaction(SIGTERM, &note, &oldTerm);
+  sigaction(SIGHUP, &note, &oldHup);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t defaults;
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGINT);
   sigaddset(&defaults, SIGQUIT);
+  sigaddset(&defaults, SIGTERM);
+  sigaddset(&defaults, SIGHUP);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
@@ -95,14 +124,30 @@ void RunCommand(std::string_view program, std::string_view parameters) {
     c.lastRunError = static_cast<uint16_t>(err);
   } else {
     int status = 0;
+    bool ended = false;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      if (g_endSignal && !ended) {
+        for (pid_t p : ProcessTree(pid)) kill(p, SIGTERM);
+        ended = true;
+      }
     }
+    c.endSignal = g_endSignal;
     // The companion's window is gone; without a window manager nothing would give the
     // keyboard back to ours.
     platform::TakeFocus();
   }
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
+  sigaction(SIGTERM, &oldTerm, nullptr);
+  sigaction(SIGHUP, &oldHup, nullptr);
+  if (!c.endSignal) c.endSignal = g_endSignal;  // arrived before the child was waited for
+}
+
+void EndBySignal() {
+  const int sig = g_commands.endSignal;
+  if (!sig) return;
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
 }
 
 }  // namespace tvt

@@ -19,12 +19,19 @@ namespace tvt {
 struct CommandState {
   uint16_t lastRunError = 0;   // 0, or the error code of a start that failed
   std::string commandLine;     // the last interpreter line, "/C " + program + " " + parameters
+  int endSignal = 0;           // SIGTERM or SIGHUP that arrived while a program ran, or 0
 };
 
 CommandState& Commands();
 void ResetCommands();
 
 // Each text is cut to 255 characters, as the program's strings hold no more.
+//
+// A SIGTERM or SIGHUP while the program runs (the terminal closed, the session ends) ends
+// the program too, and RunCommand returns with CommandState::endSignal set: the caller puts
+// back what it changed for the run (a renamed file) and then calls EndBySignal().
 void RunCommand(std::string_view program, std::string_view parameters);
+// Ends the process by the signal that arrived during the last RunCommand, if one did.
+void EndBySignal();
 
 }  // namespace tvt
