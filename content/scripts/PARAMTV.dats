@@ -583,26 +583,45 @@ page 15
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 10
-  TEXT ~Pomiar parametrów~ sygnału oscyloskopem
-  TEXT
-  TEXT Parametry normy sprawdza się w odbiorniku na wyjściu detektora wizji
-  TEXT albo na wyjściu wizji obciążonym 75 Ω (typowy układ: wtórnik emiterowy
-  TEXT za detektorem). Oscyloskop z synchronizacją od sygnału wizji:
-  TEXT
-  TEXT  1. Podstawa czasu 10 µs/działkę: linia 64 µs = 6,4 działki, impuls
-  TEXT     synchronizacji 4,7 µs - około pół działki, wygaszanie 12 µs -
-  TEXT     1,2 działki.
-  TEXT  2. Wzmocnienie 0,2 V/działkę: cały sygnał 1 V = 5 działek, impulsy
-  TEXT     synchronizacji 0,3 V = 1,5 działki, obraz 0,7 V = 3,5 działki.
-  TEXT  3. Podstawa czasu 5 ms/działkę: okres półobrazu 20 ms = 4 działki,
-  TEXT     z wąskim przewężeniem wygaszania pionowego (1,6 ms).
-  TEXT  4. Licznik częstotliwości przy głowicy: heterodyna = wizja + 38 MHz
-  TEXT     (R8: 229,25 MHz, kanał 30: 581,25 MHz).
-  TEXT
-  TEXT Impulsy synchronizacji wyraźnie mniejsze niż 0,3 V zdradzają
-  TEXT zniekształcenie w torze p.cz. lub za duże wzmocnienie; obraz może
-  TEXT wtedy tracić synchronizację. Impuls pola widać wyraźnie dopiero
-  TEXT przy podstawie czasu rzędu 50 µs/działkę (sekwencja 480 µs).
+  TEXT ~Pomiar parametrów~ sygnału oscyloskopem - typowy układ
+  TEXT Za układem scalonym p.cz. wtórnik emiterowy T i rezystor 75 Ω prowadzą
+  TEXT sygnał wizji na wyjście. Mierzy się na wyjściu obciążonym 75 Ω (PK2):
+  TEXT  1. 10 µs/działkę: linia 64 µs = 6,4 działki, impuls 4,7 µs - około
+  TEXT     pół działki, wygaszanie 12 µs - 1,2 działki.
+  TEXT  2. 0,2 V/działkę: sygnał 1 V = 5 działek, synchronizacja 0,3 V = 1,5
+  TEXT     działki. W PK1 typowo około 2 V: 75 Ω w szereg i 75 Ω obciążenia
+  TEXT     dzielą napięcie na pół.
+  TEXT  3. 5 ms/działkę: półobraz 20 ms = 4 działki; impulsy pola (480 µs)
+  TEXT     widać przy 50 µs/działkę.
+  TEXT  4. Licznik częstotliwości przy głowicy: heterodyna = wizja + 38 MHz.
+  TEXT Synchronizacja wyraźnie mniejsza niż 0,3 V wskazuje zniekształcenie
+  TEXT w torze p.cz. (ściśnięcie impulsów).
+  MOVE_PEN 0, 0
+  PICTURE PARPOMIA.CGV
+  MOVE_PEN 38, 262
+  PLAIN_TEXT układ
+  MOVE_PEN 38, 274
+  PLAIN_TEXT p.cz.
+  MOVE_PEN 38, 286
+  PLAIN_TEXT detektor
+  MOVE_PEN 208, 208
+  PLAIN_TEXT +U
+  MOVE_PEN 232, 276
+  PLAIN_TEXT T
+  MOVE_PEN 232, 346
+  PLAIN_TEXT RE
+  MOVE_PEN 288, 302
+  PLAIN_TEXT 75 Ω
+  MOVE_PEN 454, 346
+  PLAIN_TEXT 75 Ω
+  MOVE_PEN 238, 296
+  PLAIN_TEXT PK1
+  MOVE_PEN 388, 296
+  PLAIN_TEXT PK2
+  MOVE_PEN 480, 308
+  PLAIN_TEXT PK2: 1 V, 64 µs
+  MOVE_PEN 24, 400
+  TEXT Rysunek nie w skali. Prawy przycisk na elemencie - jego opis.
   END_OF_PAGE
 
 page 16
