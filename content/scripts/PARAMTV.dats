@@ -474,8 +474,7 @@ section 12
   TEXT
   TEXT 1. Częstotliwość i okres linii z liczby linii i obrazów:
   TEXT    fH = 625 · 25 Hz = 15 625 Hz;  H = 1 / 15 625 Hz = 64 µs
-  TEXT    półobraz: 312,5 · 64 µs = 20 ms
-  TEXT    wygaszanie pionowe: 25 · 64 µs = 1,6 ms
+  TEXT    półobraz 312,5 · 64 µs = 20 ms, wygaszanie pionowe 25 · 64 µs = 1,6 ms
   TEXT
   TEXT 2. Punkty w linii z pasma (okres = para punktów, czas czynny 52 µs):
   TEXT    6 MHz · 52 µs = 312 okresów, czyli 624 punkty
