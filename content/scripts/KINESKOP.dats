@@ -423,8 +423,8 @@ page 9
   MOVE_PEN 24, 10
   TEXT ~Odchylanie magnetyczne~ i ~kąt odchylania~
   TEXT ~Cewki odchylające~ na szyjce wytwarzają pole magnetyczne, które odchyla
-  TEXT lecące elektrony: poziome z prądem o częstotliwości linii (15 625 Hz),
-  TEXT pionowe z prądem o częstotliwości pola (50 Hz). Kąt odchylania to kąt
+  TEXT lecące elektrony: w poziomie - prądem o częstotliwości linii 15 625 Hz,
+  TEXT w pionie - prądem o częstotliwości pola 50 Hz. Kąt odchylania to kąt
   TEXT między skrajnymi położeniami strumienia na przekątnej ekranu. Kineskopy
   TEXT odbiorników mają 90° (starsze i mniejsze) lub 110°; pierwsze kineskopy
   TEXT kolorowe miały też 70°.
@@ -788,7 +788,7 @@ page 14
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Typowy układ~ wokół kineskopu kolorowego lat 90.
-  TEXT Typowy układ odbiorników sprzedawanych w Polsce, nie jeden model.
+  TEXT Układ spotykany w odbiornikach sprzedawanych w Polsce, nie jeden model.
   TEXT Prawy przycisk - opis. Lewy przycisk na punkcie kontrolnym, siatce,
   TEXT potencjometrze, uzwojeniu, ogniskowaniu lub anodzie - strona o tym.
   MOVE_PEN 0, 0
