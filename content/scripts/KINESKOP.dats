@@ -90,7 +90,7 @@ page 2
   MOVE_PEN 560, 166
   PLAIN_TEXT cokół
   MOVE_PEN 24, 366
-  TEXT Bańka ma trzy części: ekran, stożek i szyjkę. W szyjce siedzi wyrzutnia
+  TEXT Bańka ma trzy części: ekran, stożek i szyjkę. W szyjce jest wyrzutnia
   TEXT elektronowa, na styku szyjki ze stożkiem - cewki odchylające. Stożek
   TEXT pokrywa grafit (~akwadag~) wewnątrz i na zewnątrz; kapturek anody
   TEXT doprowadza przez szkło ~wysokie napięcie~.
@@ -481,7 +481,7 @@ section 10
   MOVE_PEN 24, 10
   TEXT ~Kineskopy kolorowe~: trzy rodzaje
   TEXT Kineskop kolorowy ma trzy strumienie i trzy luminofory: czerwony,
-  TEXT zielony i niebieski. Przed ekranem stoi ~maska~: każdy strumień trafia
+  TEXT zielony i niebieski. Tuż przed ekranem jest ~maska~: każdy strumień trafia
   TEXT przez jej otwory tylko w luminofor swojej barwy (~czystość~), a trzy
   TEXT strumienie muszą trafiać razem w to samo miejsce (~zbieżność~).
   TEXT  - delta: trzy wyrzutnie w trójkącie co 120°, maska z okrągłymi
@@ -647,7 +647,7 @@ page 11
   TEXT ~Kineskop z maskownicą szczelinową pionową~ (typu aperture grille)
   TEXT Jedna wyrzutnia ma trzy katody R, G, B obok siebie w poziomie i wspólne
   TEXT pozostałe elektrody; trzy strumienie leżą w jednej płaszczyźnie poziomej.
-  TEXT Przed ekranem stoi ~maskownica szczelinowa pionowa~: szczeliny biegną
+  TEXT Przed ekranem jest ~maskownica szczelinowa pionowa~: szczeliny biegną
   TEXT przez całą wysokość ekranu, a luminofor tworzy pionowe paski R, G, B.
   TEXT Strumienie przecinają się w szczelinie i każdy pada na swój pasek.
   TEXT Prawy przycisk na części - opis (nie w skali).
