@@ -31,7 +31,7 @@ section 1
   TEXT wystarcza pasmo około 1,3 MHz, podczas gdy luminancja ma 5 - 6 MHz:
   TEXT drobne szczegóły obrazu kolorowego są w istocie czarno-białe.
   TEXT
-  TEXT Sygnały różnicowe razem, po nałożeniu na podnośną, to ~chrominancja~ C.
+  TEXT Sygnały różnicowe nałożone na podnośną to razem ~chrominancja~ C.
   END_OF_PAGE
 
 page 2
