@@ -635,8 +635,7 @@ section 10
   MOVE_PEN 430, 352
   PLAIN_TEXT wysokość, pionowe paski
   MOVE_PEN 24, 372
-  TEXT U góry maski, niżej luminofory (nie w skali). Do 1968 r. wszystkie
-  TEXT kineskopy kolorowe miały maskę z okrągłymi otworami.
+  TEXT U góry maski, niżej luminofory (nie w skali).
   END_OF_PAGE
 
 
