@@ -29,8 +29,8 @@ section 1
   TEXT             Y = 0,299 R + 0,587 G + 0,114 B.
   TEXT Przykład: pole białe, R = G = B = 1, daje Y = 0,299 + 0,587 + 0,114 = 1,
   TEXT a sygnały różnicowe R-Y = 1 - 1 = 0 i B-Y = 0. Biel, szarość i czerń nie
-  TEXT niosą więc chrominancji, a odbiornik czarno-biały z samego Y odtwarza
-  TEXT każdą barwę jako szarość o właściwej jasności.
+  TEXT niosą więc chrominancji, a odbiornik monochromatyczny z samego Y
+  TEXT odtwarza każdą barwę jako szarość o właściwej jasności.
   END_OF_PAGE
 
 page 2
@@ -218,9 +218,9 @@ section 4
   MOVE_PEN 24, 338
   TEXT Przykład, pas żółty (R = G = 1, B = 0): Y = 0,299 + 0,587 = 0,886.
   TEXT Pas błękitny (G = B = 1): Y = 0,587 + 0,114 = 0,701.
-  TEXT Odbiornik czarno-biały pokaże pasy jako schodki szarości od bieli do
-  TEXT czerni. Tor luminancji odbiornika kolorowego jest prawie taki jak tor
-  TEXT wizji czarno-białego; dochodzi ~pułapka~ podnośnej i ~linia opóźniająca~
+  TEXT Odbiornik monochromatyczny pokaże pasy jako schodki szarości od bieli
+  TEXT do czerni. Tor luminancji odbiornika kolorowego jest prawie taki jak tor
+  TEXT wizji monochromatycznego; dochodzi ~pułapka~ podnośnej i ~linia opóźniająca~
   TEXT (szczegóły: temat TOR LUMINANCJI).
   END_OF_PAGE
 
