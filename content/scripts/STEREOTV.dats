@@ -24,9 +24,10 @@ section 1
   TEXT  - ~system dwunośny~: druga, analogowa nośna FM tuż obok pierwszej;
   TEXT  - ~NICAM 728~: cyfrowy dźwięk stereo na osobnej nośnej 5,85 MHz.
   TEXT
-  TEXT Polska (normy D i K) wybrała NICAM: próby w 1994 roku, regularne
-  TEXT nadawanie od stycznia 1997 roku. Fonia FM 6,5 MHz została - z niej
-  TEXT gra każdy odbiornik mono. System dwunośny poznamy dla porównania.
+  TEXT Polska (normy D i K) wybrała NICAM w normie D1: próby w 1994 roku,
+  TEXT regularne nadawanie od stycznia 1997 roku. Fonia FM 6,5 MHz pozostała -
+  TEXT z niej gra każdy odbiornik mono. System dwunośny, używany w innych
+  TEXT krajach, poznamy tylko dla porównania.
   # two loudspeakers and a listener
   RECTANGLE 160, 300, 200, 350
   CIRCLE 180, 325, 14
@@ -116,7 +117,7 @@ section 4
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~NICAM 728~ - dźwięk w postaci cyfr
+  TEXT ~NICAM 728~ - dźwięk w postaci cyfrowej
   TEXT
   TEXT Nadajnik próbkuje każdy kanał, L i R, 32 000 razy na sekundę
   TEXT (32 kHz) i zamienia każdą próbkę na liczbę 14-bitową. Przesyła się
@@ -129,12 +130,13 @@ section 4
   TEXT Do każdej milisekundy dochodzi 8 + 5 + 11 = 24 bity ramki, więc
   TEXT    704 + 24 = 728 bitów w 1 ms = 728 kbit/s - stąd nazwa NICAM 728.
   TEXT
-  TEXT Zaleta: szum i zakłócenia na drodze nie wchodzą do dźwięku, dopóki
-  TEXT odbiornik poprawnie odczytuje bity. Pasmo dźwięku musi być węższe
-  TEXT niż połowa częstotliwości próbkowania (16 kHz) - sięga typowo 15 kHz,
-  TEXT a dwa kanały są od siebie całkowicie oddzielone - nie ma przesłuchu
-  TEXT jak w torach analogowych. Wada: gdy bitów nie da się odczytać, dźwięk
-  TEXT NICAM znika od razu; odbiornik przełącza się wtedy na fonię FM.
+  TEXT Zaleta: szum i zakłócenia na drodze sygnału nie wchodzą do dźwięku,
+  TEXT dopóki odbiornik poprawnie odczytuje bity. Pasmo dźwięku musi być
+  TEXT węższe niż połowa częstotliwości próbkowania (16 kHz) - sięga typowo
+  TEXT 15 kHz. Dwa kanały są od siebie całkowicie oddzielone - nie ma
+  TEXT przesłuchu jak w torach analogowych. Wada: gdy bitów nie da się
+  TEXT odczytać, dźwięk NICAM znika od razu; odbiornik przełącza się wtedy
+  TEXT na fonię FM.
   END_OF_PAGE
 
 page 5
@@ -607,8 +609,8 @@ page 13
   PLAIN_TEXT US3
   MOVE_PEN 336, 190
   PLAIN_TEXT przełącznik
-  MOVE_PEN 348, 202
-  PLAIN_TEXT głośność
+  MOVE_PEN 340, 202
+  PLAIN_TEXT i głośność
   MOVE_PEN 484, 180
   PLAIN_TEXT US5
   MOVE_PEN 464, 194
@@ -624,7 +626,7 @@ page 13
   MOVE_PEN 24, 286
   TEXT US1 daje obie nośne fonii (quasi-split). Filtr ceramiczny 5,85 MHz
   TEXT prowadzi NICAM do dekodera US2, filtr 6,5 MHz fonię FM do US4. US3
-  TEXT wybiera źródło, reguluje głośność i balans, US5 zasila dwa głośniki.
+  TEXT wybiera źródło, reguluje głośność i balans, US5 wzmacnia L i R.
   TEXT Napięcia zasilania i amplitudy w punktach podaje instrukcja serwisowa
   TEXT danego odbiornika; tu ważne jest, co w którym punkcie ma być:
   TEXT  PK1 - nośna 5,85 MHz o stałej amplitudzie (przed dekoderem),
@@ -758,7 +760,7 @@ page 16
   TEXT NICAM - FM - NICAM      antena, głowica        na wejściu odbiornika
   TEXT
   TEXT NICAM świeci, cisza     US5, głośnik,          oscylogram PK2
-  TEXT w jednym głośniku       US3 (balans)           i PK4
+  TEXT w jednym głośniku       US3 (balans)           i PK4 (dla R tor R)
   TEXT
   TEXT program mono: cisza,    filtr 6,5 MHz,         oscylogram PK3
   TEXT NICAM gra dobrze        tor FM US4
@@ -772,7 +774,7 @@ page 16
   TEXT system dwunośny:        tor drugiej nośnej,    wzmocnienia obu torów,
   TEXT szum w L i R, przesłuch macierz                napięcia L i R
   TEXT
-  TEXT Przy braku dźwięku od końca toru: najpierw PK4, potem PK2, PK3 i PK1.
+  TEXT Przy braku dźwięku szuka się od końca toru: PK4, potem PK2, PK3 i PK1.
   END_OF_PAGE
 
 page 17
@@ -783,7 +785,7 @@ page 17
   TEXT
   TEXT  1. Polska: normy D/K, fonia FM 6,5 MHz; stereo to NICAM 728 na
   TEXT     5,85 MHz nad wizją (próby 1994, regularnie od stycznia 1997).
-  TEXT  2. Norma D1: pasmo wizji 5 MHz, NICAM 5,85 MHz, FM 6,5 MHz zostaje;
+  TEXT  2. Norma D1: pasmo wizji 5 MHz, NICAM 5,85 MHz, FM 6,5 MHz pozostaje;
   TEXT     fonia FM 13 dB (20 : 1), NICAM 20 dB (100 : 1) pod wizją.
   TEXT  3. NICAM: 32 kHz, próbki 14-bitowe wysyłane jako 10 bitów i bit
   TEXT     parzystości (kompandowanie prawie chwilowe).
@@ -791,8 +793,8 @@ page 17
   TEXT     11 dodatkowych, 704 dźwięku; 728 kbit/s.
   TEXT  5. DQPSK: para bitów = zmiana fazy o 0°, 90°, 180° lub 270°.
   TEXT  6. Przy błędach NICAM odbiornik wraca do fonii FM.
-  TEXT  7. System dwunośny (niestosowany w TVP): M = (L + R) / 2 i R,
-  TEXT     L = 2M - R; R, a nie L - R, bo nośna 2 niesie też język II;
+  TEXT  7. System dwunośny (niestosowany w TVP): nośna 1 - M = (L + R) / 2,
+  TEXT     nośna 2 - R (przy dwóch językach język II); macierz L = 2M - R;
   TEXT     szum toru R trafia do obu kanałów. D/K: 6,5 MHz i 6,258, 6,742
   TEXT     lub 5,742 MHz.
   TEXT  8. Pilot 54,6875 kHz: 117,5 Hz stereo, 274,1 Hz dwa języki.
