@@ -303,12 +303,12 @@ page 7
   MOVE_PEN 230, 296
   PLAIN_TEXT nośna, symbole nie w skali
   MOVE_PEN 130, 176
-  PLAIN_TEXT 4 zmiany fazy
+  PLAIN_TEXT 4 położenia fazy
   MOVE_PEN 24, 344
   TEXT Na kole: cztery położenia fazy, strzałka - zmiana o 90° między dwoma
   TEXT symbolami. Prawy przycisk na punkcie objaśnia go. Zakłócenie musi
-  TEXT przesunąć fazę aż o 45°, by dekoder pomylił symbol - dlatego NICAM
-  TEXT może być 20 dB słabszy od wizji.
+  TEXT przesunąć fazę aż o 45°, by dekoder pomylił symbol - dlatego nośna
+  TEXT NICAM może być o 20 dB słabsza od nośnej wizji.
   END_OF_PAGE
 
 page 8
@@ -716,7 +716,7 @@ page 14
   PLAIN_TEXT PK4: m.cz. L na głośniku
   MOVE_PEN 24, 398
   TEXT Przykład: na PK2 jest dźwięk, na PK4 nie - US5 lub jego zasilanie.
-  TEXT Na PK1 nośna jest, a wskaźnik NICAM nie świeci - dekoder US2.
+  TEXT Na PK1 nośna jest, a wskaźnik NICAM nie świeci - US2 lub jego zasilanie.
   END_OF_PAGE
 
 page 15
@@ -726,7 +726,7 @@ page 15
   TEXT ~Sprawdzanie części stereo~
   TEXT Filtry ceramiczne 5,85 i 6,5 MHz, filtry OFP i dekoder NICAM nie
   TEXT wymagają strojenia. Stroi się tylko to, co podaje instrukcja serwisowa
-  TEXT (np. obwód fazujący toru FM). Sprawdzanie idzie po kolei:
+  TEXT (np. obwód fazujący toru FM). Kolejność sprawdzania:
   TEXT
   TEXT  1. Program stereo NICAM: wskaźnik NICAM musi świecić. Nie świeci -
   TEXT     oscyloskop na PK1: czy jest nośna 5,85 MHz o stałej amplitudzie?
