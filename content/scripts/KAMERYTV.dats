@@ -30,8 +30,8 @@ section 1
   TEXT Obróbka
   MOVE_PEN 322, 110
   TEXT sygnału
-  MOVE_PEN 438, 103
-  TEXT Mieszacz
+  MOVE_PEN 442, 103
+  TEXT Sumator
   MOVE_PEN 264, 196
   TEXT Generator
   MOVE_PEN 244, 210
@@ -45,9 +45,9 @@ section 1
   TEXT albo półprzewodnikową matrycę CCD. Przetwornik daje bardzo słaby
   TEXT sygnał; przedwzmacniacz podnosi go, a ~obróbka sygnału~ koryguje
   TEXT charakterystykę, ustala poziom czerni i wygasza sygnał w czasie
-  TEXT powrotów. Mieszacz dodaje impulsy synchronizacji. Na wyjściu jest
+  TEXT powrotów. Sumator dodaje impulsy synchronizacji. Na wyjściu jest
   TEXT sygnał wizji 1 V międzyszczytowo na obciążeniu 75 Ω.
-  TEXT Generator synchronizacji steruje odchylaniem kamery i mieszaczem.
+  TEXT Generator synchronizacji steruje odchylaniem kamery i sumatorem.
   TEXT Prawy przycisk na bloku pokazuje jego opis; lewy przycisk na bloku
   TEXT prowadzi do strony o nim.
   END_OF_PAGE
@@ -93,7 +93,7 @@ page 2
   TEXT Przykład: 625 linii · 25 obrazów/s = 15 625 linii/s, więc linia
   TEXT trwa 1 / 15 625 Hz = 64 µs.
   TEXT Odchylanie kamery sterują impulsy z ~generatora synchronizacji~, te
-  TEXT same, które mieszacz dodaje do sygnału. Odbiornik, synchronizowany
+  TEXT same, które sumator dodaje do sygnału. Odbiornik, synchronizowany
   TEXT nimi, rysuje każdy punkt tam, gdzie kamera go odczytała.
   END_OF_PAGE
 
@@ -248,11 +248,11 @@ page 6
   TEXT warstwy p-n o zmiennym składzie; ~satikon~ - z selenu, arsenu
   TEXT i telluru, używany w kamerach kolorowych lat 80. Obie lampy działają
   TEXT jak widikon, lecz mają znacznie mniejszą bezwładność.
-  TEXT ~Bezwładność~: przy słabym oświetleniu warstwa nie oddaje ładunku
+  TEXT ~Bezwładność lampy~: przy słabym oświetleniu warstwa nie oddaje ładunku
   TEXT w jednym przejściu strumienia, więc poruszające się jasne
   TEXT przedmioty ~smużą~. Widikon ma jej najwięcej, dlatego w studiach
   TEXT pracowały plumbikony.
-  TEXT ~Wypalenie~: długo oglądany jasny obraz zostawia ślad na tarczy.
+  TEXT ~Wypalenie tarczy~: długo oglądany jasny obraz zostawia na niej ślad.
   TEXT Kamery nie wolno kierować na słońce ani zostawiać na jednej scenie.
   TEXT Lampa potrzebuje też żarzenia, wysokich napięć, starannego
   TEXT skupiania i czasu na rozgrzanie, a z czasem się zużywa.
@@ -328,7 +328,7 @@ page 9
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~Kamera z jedną lampą~, pokrycie rastrów i balans bieli
+  TEXT ~Kamera z jedną lampą~, pokrycie rastrów i biel
   # a stripe filter: repeating R, G, B stripes in front of the target
   CALC_A 0
   REPEAT 8
@@ -365,7 +365,7 @@ page 9
   TEXT ten sam rozmiar, położenie i liniowość rastra. Błąd ~pokrycia~ daje
   TEXT barwne obwódki przy krawędziach przedmiotów; ustawia się je na
   TEXT obrazie siatki amplitudami i przesunięciami odchylania lamp.
-  TEXT ~Balans bieli~: przed zdjęciami kamerę kieruje się na białą kartę
+  TEXT ~Ustawianie balansu bieli~: kamerę kieruje się na białą kartę
   TEXT i wyrównuje wzmocnienia R, G i B, aż sygnały R-Y i B-Y znikną.
   TEXT Przykład: dla bieli R = G = B = 1, więc Y = 1 i R-Y = B-Y = 0.
   TEXT Inne oświetlenie ma inną barwę - balans powtarza się po zmianie.
@@ -470,7 +470,7 @@ page 12
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~Mieszacz~ dodaje synchronizację - sygnał jednej linii
+  TEXT ~Sumator synchronizacji~ - sygnał jednej linii
   # one line of a grey scale: sync, back porch, eight steps from white to black,
   # front porch; 0.1 V = 20 px, blanking at y 200, sync tip at y 260, white at y 60
   LINE 40, 276, 620, 276
@@ -511,7 +511,7 @@ page 12
   MOVE_PEN 232, 236
   TEXT część czynna 52 µs (nie w skali)
   MOVE_PEN 24, 290
-  TEXT Mieszacz dodaje do sygnału obrazu ~impulsy synchronizacji~ (czerwone)
+  TEXT Sumator dodaje do sygnału obrazu ~impulsy synchronizacji~ (czerwone)
   TEXT z generatora synchronizacji, w czasie wygaszania. Impulsy leżą
   TEXT 0,3 V poniżej poziomu wygaszania, a biel 0,7 V powyżej niego;
   TEXT czerń jest na poziomie wygaszania. Impuls synchronizacji linii
@@ -539,8 +539,8 @@ page 13
   TEXT    przysłoną i wzmocnieniem ustawia się biel bez obcinania.
   TEXT 4. Podstawa czasu 5 ms/dz.: co 20 ms przerwa wygaszania półobrazu
   TEXT    (około 1,6 ms).
-  TEXT 5. W kamerze kolorowej na białej karcie sprawdza się balans bieli:
-  TEXT    sygnały R, G i B równe.
+  TEXT 5. W kamerze kolorowej na białej karcie sprawdza się, czy sygnały
+  TEXT    R, G i B są równe.
   TEXT
   TEXT Przykład błędu pomiaru: wyjście kamery ma rezystancję 75 Ω. Bez
   TEXT opornika 75 Ω na końcu kabla nie ma dzielnika 75 Ω / 75 Ω, więc
@@ -574,7 +574,7 @@ section 14
   TEXT obraz płynie lub
   TEXT rwie się w ukos
   MOVE_PEN 272, 100
-  TEXT mieszacz, generator
+  TEXT sumator, generator
   TEXT synchronizacji
   MOVE_PEN 424, 100
   TEXT impulsy 0,3 V, 4,7 µs
@@ -608,7 +608,7 @@ section 14
   MOVE_PEN 24, 236
   TEXT biel zabarwiona
   MOVE_PEN 272, 236
-  TEXT balans bieli
+  TEXT wzmocnienia R, G, B
   MOVE_PEN 424, 236
   TEXT R, G, B na białej
   TEXT karcie
@@ -644,7 +644,7 @@ page 15
   MOVE_PEN 24, 14
   TEXT ~Zapamiętaj~
   TEXT - Kamera: obiektyw, przetwornik obrazu, przedwzmacniacz, obróbka
-  TEXT   (gamma, wygaszanie, czerń), mieszacz dodający synchronizację.
+  TEXT   (gamma, wygaszanie, czerń), sumator dodający synchronizację.
   TEXT - Tarcza jest wybierana w takt odbiornika: 625 linii, linia 64 µs
   TEXT   (52 µs ruchu roboczego, 12 µs wygaszania), półobraz 20 ms,
   TEXT   obraz 40 ms; dany punkt odczytuje się raz na obraz.
