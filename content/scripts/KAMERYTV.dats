@@ -103,37 +103,39 @@ page 3
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Prąd odchylania linii~ w kamerze - przebieg piłokształtny
-  # three line periods: 52 us of trace (rising) and 12 us of retrace (falling);
-  # 4 px per microsecond, from x 60; 26 steps of trace and 6 of retrace
-  LINE 50, 210, 50, 70
-  LINE 50, 140, 840/1.4, 140
+  # three line periods, 3 px per microsecond: 52 us of trace (rising, 156 px)
+  # and 12 us of retrace (falling, 36 px), one period 192 px, from x 56
+  LINE 50, 210, 50, 60
+  LINE 50, 128, 630, 128
   CALC_D 0
   REPEAT 3
-    LINE 60+%D*256, 190, 268+%D*256, 65.2
+    CALC_A 56+%D*192
+    LINE %A, 190, %A+52*3, 66
     CALC_D %D+1
   END_REPEAT
   SET_COLOURS 4, 4
   CALC_D 0
   REPEAT 3
-    LINE 268+%D*256, 65.2, 316+%D*256, 190
+    CALC_A 56+%D*192
+    LINE %A+52*3, 66, %A+64*3, 190
     CALC_D %D+1
   END_REPEAT
   SET_COLOURS 0, 4
-  LINE 60, 216, 268, 216
-  LINE 268, 212, 268, 220
-  LINE 60, 212, 60, 220
-  LINE 316, 212, 316, 220
-  MOVE_PEN 120, 222
+  LINE 56, 202, 248, 202
+  LINE 56, 198, 56, 206
+  LINE 212, 198, 212, 206
+  LINE 248, 198, 248, 206
+  MOVE_PEN 60, 208
   TEXT ruch roboczy 52 µs
-  MOVE_PEN 270, 222
   SET_COLOURS 4, 4
+  MOVE_PEN 214, 222
   TEXT 12 µs
   SET_COLOURS 0, 4
-  MOVE_PEN 380, 222
-  TEXT okres linii H = 64 µs
-  MOVE_PEN 56, 56
+  MOVE_PEN 300, 208
+  TEXT okres linii H = 64 µs (3 okresy)
+  MOVE_PEN 56, 44
   TEXT prąd
-  MOVE_PEN 566, 146
+  MOVE_PEN 590, 108
   TEXT czas
   MOVE_PEN 24, 256
   TEXT Cewki odchylające kamery prowadzą strumień po tarczy prądem
@@ -154,6 +156,24 @@ section 4
   TEXT ~Widikon~ - lampa analizująca z warstwą fotoprzewodzącą
   MOVE_PEN 20, 90
   PICTURE KAMVID.CGV
+  MOVE_PEN 100, 62
+  PLAIN_TEXT wyjście
+  MOVE_PEN 188, 78
+  PLAIN_TEXT opornik
+  MOVE_PEN 286, 94
+  PLAIN_TEXT +U
+  MOVE_PEN 340, 100
+  PLAIN_TEXT cewka skupiająca
+  MOVE_PEN 330, 214
+  PLAIN_TEXT cewki odchylające
+  MOVE_PEN 8, 220
+  PLAIN_TEXT obiektyw
+  MOVE_PEN 84, 250
+  PLAIN_TEXT tarcza i siatka
+  MOVE_PEN 516, 216
+  PLAIN_TEXT wyrzutnia
+  MOVE_PEN 480, 40
+  TEXT (nie w skali)
   MOVE_PEN 24, 280
   TEXT Widikon to szklana bańka. Na wewnętrznej stronie okna leży
   TEXT przezroczysta ~płytka sygnałowa~, a na niej ~warstwa fotoprzewodząca~
