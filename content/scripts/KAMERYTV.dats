@@ -221,7 +221,7 @@ page 5
   TEXT płytka sygnałowa (wspólna)
   MOVE_PEN 66, 116
   TEXT C
-  MOVE_PEN 210, 140
+  MOVE_PEN 182, 134
   TEXT R
   MOVE_PEN 60, 182
   TEXT strumień wolnych elektronów dotyka po kolei punktów
@@ -319,18 +319,18 @@ page 8
   MOVE_PEN 20, 36
   PICTURE KAMRGB.CGV
   SET_COLOURS 1, 1
-  MOVE_PEN 164, 66
+  MOVE_PEN 66, 66
   TEXT lampa B
   SET_COLOURS 2, 2
-  MOVE_PEN 308, 152
+  MOVE_PEN 330, 138
   TEXT lampa G
   SET_COLOURS 4, 4
-  MOVE_PEN 272, 278
+  MOVE_PEN 174, 270
   TEXT lampa R
   SET_COLOURS 0, 4
-  MOVE_PEN 442, 202
+  MOVE_PEN 452, 169
   TEXT Macierz
-  MOVE_PEN 544, 202
+  MOVE_PEN 560, 169
   TEXT Koder
   MOVE_PEN 100, 206
   TEXT lustra
@@ -379,8 +379,8 @@ page 9
   TEXT pokryte
   MOVE_PEN 24, 176
   TEXT W kamerach amatorskich jest jedna lampa z ~filtrem paskowym~:
-  TEXT na oknie leżą na przemian wąskie paski R, G i B, a układy kamery
-  TEXT rozdzielają sygnał jednej linii na trzy sygnały barw.
+  TEXT na oknie leżą na przemian wąskie pionowe filtry R, G i B, a układy
+  TEXT kamery rozdzielają sygnał jednej linii na trzy sygnały barw.
   TEXT Kamera z trzema lampami musi wybierać trzy tarcze identycznie:
   TEXT ten sam rozmiar, położenie i liniowość rastra. Błąd ~pokrycia~ daje
   TEXT barwne obwódki przy krawędziach przedmiotów; ustawia się je na
@@ -403,15 +403,15 @@ section 10
   TEXT tarcza
   MOVE_PEN 140, 88
   TEXT R
-  MOVE_PEN 144, 52
+  MOVE_PEN 184, 53
   TEXT +U
-  MOVE_PEN 164, 160
+  MOVE_PEN 210, 160
   TEXT C
   MOVE_PEN 320, 164
   TEXT tranzystor polowy
-  MOVE_PEN 356, 52
+  MOVE_PEN 364, 53
   TEXT +U
-  MOVE_PEN 410, 110
+  MOVE_PEN 488, 103
   TEXT do obróbki
   MOVE_PEN 24, 232
   TEXT Prąd sygnału z płytki sygnałowej płynie przez ~opornik obciążenia~
@@ -435,26 +435,29 @@ page 11
   # axes 200 x 160 px; the curve y = x^0.45 (camera) and y = x^2.2 (tube), typical shapes
   LINE 80, 220, 300, 220
   LINE 80, 220, 80, 50
-  LINE 80, 60, 280, 220
-  CALC_A 0
-  REPEAT 20
+  LINE 80, 220, 280, 60
+  # the first segments from the origin apart: 0 raised to a power is a fault
+  LINE 80, 220, 90, 220-160*(1/20)^0.45
+  CALC_A 1
+  REPEAT 19
     LINE 80+%A*10, 220-160*(%A/20)^0.45, 90+%A*10, 220-160*((%A+1)/20)^0.45
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 4, 4
-  CALC_A 0
-  REPEAT 20
+  LINE 80, 220, 90, 220-160*(1/20)^2.2
+  CALC_A 1
+  REPEAT 19
     LINE 80+%A*10, 220-160*(%A/20)^2.2, 90+%A*10, 220-160*((%A+1)/20)^2.2
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 96, 52
-  TEXT korekcja w kamerze
+  MOVE_PEN 92, 90
+  TEXT korekcja
   SET_COLOURS 4, 4
-  MOVE_PEN 196, 170
-  TEXT kineskop
+  MOVE_PEN 220, 204
+  PLAIN_TEXT kineskop
   SET_COLOURS 0, 4
-  MOVE_PEN 200, 124
+  MOVE_PEN 150, 170
   TEXT razem
   MOVE_PEN 70, 226
   TEXT 0
