@@ -501,9 +501,9 @@ page 12
   LINE 36, 60, 44, 60
   LINE 36, 200, 44, 200
   LINE 36, 260, 44, 260
-  MOVE_PEN 48, 52
+  MOVE_PEN 48, 44
   TEXT 1,0 V
-  MOVE_PEN 48, 186
+  MOVE_PEN 48, 182
   TEXT 0,3 V
   MOVE_PEN 48, 246
   TEXT 0 V
@@ -525,9 +525,9 @@ page 12
   END_REPEAT
   LINE 580, %B, 580, 200
   LINE 580, 200, 610, 200
-  MOVE_PEN 96, 228
+  MOVE_PEN 154, 254
   SET_COLOURS 4, 4
-  PLAIN_TEXT impuls 4,7 µs
+  PLAIN_TEXT impuls synchronizacji 4,7 µs
   SET_COLOURS 0, 4
   MOVE_PEN 184, 212
   TEXT biel ... schodki szarości ... czerń
@@ -554,14 +554,14 @@ page 13
   TEXT równo. Wyjście kamery łączy się kablem 75 Ω z oscyloskopem
   TEXT i obciąża opornikiem 75 Ω (monitor ma go na wejściu).
   TEXT
-  TEXT 1. Podstawa czasu 10 µs/dz., synchronizacja od linii: widać jedną
-  TEXT    linię jak na poprzedniej stronie.
+  TEXT 1. Podstawa czasu tak, by na ekranie była jedna linia (64 µs),
+  TEXT    synchronizacja od linii - obraz jak na poprzedniej stronie.
   TEXT 2. Cały sygnał: 1 V międzyszczytowo. Impulsy synchronizacji: 0,3 V
   TEXT    i 4,7 µs, wygaszanie linii: 12 µs, część czynna: 52 µs.
   TEXT 3. Czerń planszy na poziomie wygaszania; biel 0,7 V nad nim -
   TEXT    przysłoną i wzmocnieniem ustawia się biel bez obcinania.
-  TEXT 4. Podstawa czasu 5 ms/dz.: co 20 ms przerwa wygaszania półobrazu
-  TEXT    (około 1,6 ms).
+  TEXT 4. Podstawa czasu na półobraz: co 20 ms przerwa wygaszania
+  TEXT    półobrazu (około 1,6 ms).
   TEXT 5. W kamerze kolorowej na białej karcie sprawdza się, czy sygnały
   TEXT    R, G i B są równe.
   TEXT
@@ -579,82 +579,82 @@ section 14
   TEXT ~Usterki kamery~ widziane na monitorze
   MOVE_PEN 24, 44
   TEXT ~Objaw na monitorze~
-  MOVE_PEN 272, 44
+  MOVE_PEN 204, 44
   TEXT ~Blok~
-  MOVE_PEN 424, 44
+  MOVE_PEN 380, 44
   TEXT ~Co zmierzyć~
   LINE 20, 60, 620, 60
   MOVE_PEN 24, 66
   TEXT brak obrazu, raster
   TEXT stoi spokojnie
-  MOVE_PEN 272, 66
+  MOVE_PEN 204, 66
   TEXT przetwornik,
   TEXT przedwzmacniacz
-  MOVE_PEN 424, 66
+  MOVE_PEN 380, 66
   TEXT sygnał przedwzmacniacza
   TEXT i napięcie płytki
   MOVE_PEN 24, 100
   TEXT obraz płynie lub
   TEXT rwie się w ukos
-  MOVE_PEN 272, 100
+  MOVE_PEN 204, 100
   TEXT sumator, generator
   TEXT synchronizacji
-  MOVE_PEN 424, 100
+  MOVE_PEN 380, 100
   TEXT impulsy 0,3 V, 4,7 µs
   TEXT na wyjściu kamery
   MOVE_PEN 24, 134
   TEXT smugi za jasnymi
   TEXT przedmiotami w ruchu
-  MOVE_PEN 272, 134
-  TEXT lampa (bezwładność),
+  MOVE_PEN 204, 134
+  TEXT lampa (bezwładność)
   TEXT mało światła
-  MOVE_PEN 424, 134
+  MOVE_PEN 380, 134
   TEXT oświetlenie sceny,
   TEXT poziom bieli 0,7 V
   MOVE_PEN 24, 168
   TEXT stały ślad w jednym
   TEXT miejscu obrazu
-  MOVE_PEN 272, 168
+  MOVE_PEN 204, 168
   TEXT tarcza wypalona
-  MOVE_PEN 424, 168
+  MOVE_PEN 380, 168
   TEXT ślad przy zmianie sceny
   TEXT (wymiana lampy)
   MOVE_PEN 24, 202
   TEXT barwne obwódki przy
   TEXT krawędziach
-  MOVE_PEN 272, 202
+  MOVE_PEN 204, 202
   TEXT odchylanie lamp
   TEXT (pokrycie rastrów)
-  MOVE_PEN 424, 202
+  MOVE_PEN 380, 202
   TEXT obraz siatki, rastry
   TEXT R, G, B
   MOVE_PEN 24, 236
   TEXT biel zabarwiona
-  MOVE_PEN 272, 236
+  MOVE_PEN 204, 236
   TEXT wzmocnienia R, G, B
-  MOVE_PEN 424, 236
+  MOVE_PEN 380, 236
   TEXT R, G, B na białej
   TEXT karcie
   MOVE_PEN 24, 270
   TEXT szara czerń, mały
   TEXT kontrast
-  MOVE_PEN 272, 270
+  MOVE_PEN 204, 270
   TEXT obróbka: poziom
   TEXT czerni
-  MOVE_PEN 424, 270
+  MOVE_PEN 380, 270
   TEXT czerń na poziomie
   TEXT wygaszania
   MOVE_PEN 24, 304
   TEXT obraz za jasny,
   TEXT biel obcięta
-  MOVE_PEN 272, 304
+  MOVE_PEN 204, 304
   TEXT wyjście kamery,
   TEXT obciążenie 75 Ω
-  MOVE_PEN 424, 304
+  MOVE_PEN 380, 304
   TEXT 1 V na 75 Ω (2 V
   TEXT bez obciążenia)
-  LINE 264, 40, 264, 334
-  LINE 416, 40, 416, 334
+  LINE 196, 40, 196, 334
+  LINE 372, 40, 372, 334
   MOVE_PEN 24, 350
   TEXT Najpierw oscyloskop na wyjściu kamery: jeśli sygnał jest dobry,
   TEXT usterka leży w kablu lub w monitorze, a nie w kamerze.
