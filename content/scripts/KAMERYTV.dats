@@ -206,7 +206,6 @@ page 5
     RECTANGLE 164+%A*150, 112, 176+%A*150, 144
     LINE 170+%A*150, 144, 170+%A*150, 160
     LINE 120+%A*150, 160, 170+%A*150, 160
-    CIRCLE 120+%A*150, 160, 2
     CIRCLE 145+%A*150, 160, 2
     LINE 145+%A*150, 160, 145+%A*150, 176
     LINE 196+%A*150, 104, 182+%A*150, 118
@@ -423,6 +422,8 @@ section 10
   TEXT Przedwzmacniacz siedzi tuż przy lampie, w ekranie, krótkim
   TEXT przewodem: każdy pikofarad pojemności wejścia obcina wysokie
   TEXT częstotliwości sygnału, a pasmo wizji sięga 6 MHz.
+  TEXT Oscylogram za przedwzmacniaczem: schodki szarości linii bez impulsów
+  TEXT synchronizacji - dodaje je dopiero sumator (strona 12).
   TEXT Prawy przycisk na elemencie schematu pokazuje jego opis.
   END_OF_PAGE
 
