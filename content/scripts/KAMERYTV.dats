@@ -287,6 +287,8 @@ section 7
   PICTURE KAMCCD.CGV
   MOVE_PEN 386, 207
   TEXT wyjście
+  MOVE_PEN 290, 244
+  PLAIN_TEXT wzmacniacz
   MOVE_PEN 52, 248
   TEXT rejestr wyjściowy (linia)
   MOVE_PEN 360, 50
