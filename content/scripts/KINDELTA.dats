@@ -705,9 +705,9 @@ page 16
   TEXT statyczna. Strumienie leżą w jednej płaszczyźnie, więc łatwiej sprowadzić
   TEXT je w jeden punkt, a paski luminoforu nie wymagają trafienia w pionie.
   TEXT
-  TEXT Odbiorniki z kineskopem PIL wyparły kineskop delta z domów; delta
-  TEXT został w starszych odbiornikach, z którymi technik serwisu w latach
-  TEXT dziewięćdziesiątych nadal się spotykał.
+  TEXT Odbiorniki z kineskopem PIL wyparły kineskop delta z domów; kineskop
+  TEXT delta pozostał w starszych odbiornikach, z którymi technik serwisu
+  TEXT w latach dziewięćdziesiątych nadal się spotykał.
   END_OF_PAGE
 
 page 17

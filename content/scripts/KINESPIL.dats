@@ -183,7 +183,7 @@ page 4
   TEXT plamka zielonego strumienia
   MOVE_PEN 24, 332
   TEXT Do ekranu trafiają tylko elektrony przepuszczone przez szczeliny;
-  TEXT pozostałe zatrzymuje maska i grzeje się nimi. Dlatego maskę robi się
+  TEXT pozostałe zatrzymuje maska i od nich się nagrzewa. Dlatego maskę robi się
   TEXT z blachy, która mało się rozszerza, a ramę mocuje na sprężynach
   TEXT kompensujących: rozgrzana maska nie może się przesunąć, bo wtedy
   TEXT strumienie trafiłyby w paski sąsiedniej barwy.
@@ -231,10 +231,10 @@ page 6
   MOVE_PEN 24, 16
   TEXT ~Ile dalej leży brzeg ekranu? Przykład~
   TEXT
-  TEXT Gdy R to odległość środka odchylania od środka ekranu, a strumień
-  TEXT odchylono o kąt α, płaski ekran leży od niego o R / cos α, łuk o R.
-  TEXT Nadmiar drogi d = R · (1 / cos α - 1). Wykres obliczono dla α od 0°
-  TEXT do 55°, czyli do połowy kąta odchylania 110°:
+  TEXT Niech L oznacza odległość środka odchylania od środka ekranu. Strumień
+  TEXT odchylony o kąt α trafia w płaski ekran w odległości L / cos α, a łuk
+  TEXT leży w odległości L. Nadmiar drogi d = L · (1 / cos α - 1). Wykres
+  TEXT obliczono dla α od 0° do 55°, czyli do połowy kąta odchylania 110°:
   LINE 100, 330, 560, 330
   LINE 100, 330, 100, 120
   CALC_A 0
@@ -268,7 +268,7 @@ page 6
   MOVE_PEN 60, 240
   TEXT 0,41
   MOVE_PEN 84, 104
-  TEXT d / R
+  TEXT d / L
   MOVE_PEN 448, 338
   TEXT 45°
   MOVE_PEN 528, 338
@@ -661,8 +661,8 @@ section 15
   TEXT    jednolity): przestawione magnesy czystości 2-biegunowe,
   TEXT  - brak jednego koloru: przerwa katody lub stopnia końcowego tej barwy,
   TEXT  - jeden kolor bardzo jasny, z liniami powrotu: zwarcie katody
-  TEXT    z siatką g1 w tej wyrzutni (siatka jest wspólna, więc zwarcie
-  TEXT    wpływa i na pozostałe barwy),
+  TEXT    z siatką g1 w tej wyrzutni (g1 leży na masie, więc zwarcie łączy
+  TEXT    z masą katodę i wyjście stopnia końcowego tej barwy),
   TEXT  - ciemne części obrazu zabarwione: rozstrojone regulatory czerni,
   TEXT  - trwałe plamy po uderzeniu: wygięta maska - do wymiany kineskop.
   TEXT
