@@ -65,18 +65,18 @@ page 2
   TEXT G
   MOVE_PEN 134, 198
   TEXT B
-  MOVE_PEN 152, 123
+  MOVE_PEN 156, 112
   TEXT R
-  MOVE_PEN 152, 173
+  MOVE_PEN 156, 162
   TEXT G
-  MOVE_PEN 152, 223
+  MOVE_PEN 156, 212
   TEXT B
   MOVE_PEN 430, 72
   TEXT maska
   MOVE_PEN 536, 124
   TEXT paski
   MOVE_PEN 40, 255
-  TEXT szyjka od przodu
+  TEXT szyjka od cokołu
   MOVE_PEN 200, 255
   TEXT widok z góry (nie w skali)
   MOVE_PEN 24, 290
