@@ -702,8 +702,8 @@ page 16
   TEXT wyrzutnie w jednym rzędzie, maska szczelinowa i pionowe paski luminoforu.
   TEXT Jego ~samozbieżna cewka odchylająca~ sama sprowadza trzy strumienie
   TEXT w jeden punkt na całym ekranie; zostaje tylko niewielka regulacja
-  TEXT statyczna. Strumienie leżą w jednej płaszczyźnie, więc łatwiej sprowadzić
-  TEXT je w jeden punkt, a paski luminoforu nie wymagają trafienia w pionie.
+  TEXT statyczna. Strumienie leżą w jednej płaszczyźnie, więc łatwiej uzyskać
+  TEXT ich zbieżność, a paski luminoforu nie wymagają trafienia w pionie.
   TEXT
   TEXT Odbiorniki z kineskopem PIL wyparły kineskop delta z domów; kineskop
   TEXT delta pozostał w starszych odbiornikach, z którymi technik serwisu
