@@ -24,15 +24,15 @@ section 1
   TEXT w górę
   MOVE_PEN 410, 110
   TEXT w dół
-  MOVE_PEN 392, 136
+  MOVE_PEN 420, 184
   TEXT LNB
   MOVE_PEN 512, 196
   TEXT czasza
-  MOVE_PEN 476, 256
+  MOVE_PEN 426, 256
   TEXT tuner
   MOVE_PEN 48, 296
   TEXT (nie w skali)
-  MOVE_PEN 576, 296
+  MOVE_PEN 352, 256
   TEXT TV
   MOVE_PEN 24, 318
   TEXT Stacja naziemna wysyła program w górę do ~satelity~ na orbicie
@@ -539,7 +539,7 @@ section 12
     CALC_A %A+1
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 48, 320
+  MOVE_PEN 40, 272
   TEXT PK1: 18 V + ton 22 kHz
   # oscillogram at PK2: one line of video, sync down, then a ramp to white
   LINE 340, 290, 340, 350
@@ -554,8 +554,8 @@ section 12
   LINE 590, 296, 590, 320
   LINE 590, 320, 610, 320
   SET_COLOURS 0, 4
-  MOVE_PEN 410, 320
-  TEXT PK2: 1 V, linia
+  MOVE_PEN 340, 272
+  TEXT PK2: 1 V, jedna linia
   MOVE_PEN 24, 362
   TEXT Dławik L1 podaje napięcie stałe do żyły kabla, C1 nie puszcza go
   TEXT do tunera. Stabilizator daje typowo 13 lub 18 V, generator przez C2
