@@ -357,7 +357,7 @@ section 8
   TEXT ma filtr o szerokości kanału (26 lub 36 MHz). ~Demodulator FM~ daje
   TEXT pełny sygnał wizji razem z podnośnymi fonii. ~Deemfaza~ osłabia
   TEXT wysokie częstotliwości wizji podbite w nadajniku, a ~klamrowanie~
-  TEXT ustala poziom czerni. Demodulator fonii wybiera jedną ~podnośną~.
+  TEXT ustala poziom czerni. Demodulator fonii bierze jedną z ~podnośnych~.
   TEXT Wizja i fonia idą do telewizora przez ~eurozłącze~ albo przez
   TEXT ~modulator w.cz.~ na wolny kanał UHF. Blok zasilania daje
   TEXT konwerterowi 13/18 V i ton 22 kHz.
@@ -456,12 +456,12 @@ page 10
   TEXT Dźwięk nie ma osobnej nośnej z satelity: leży na ~podnośnych~ FM
   TEXT nad pasmem wizji, w tym samym sygnale, który moduluje nośną.
   TEXT Demodulator FM wizji oddaje więc wizję i podnośne razem; filtr
-  TEXT przepuszcza dalej jedną podnośną, a drugi demodulator FM odzyskuje
+  TEXT przepuszcza dalej jedną z nich, a drugi demodulator FM odzyskuje
   TEXT z niej dźwięk. Fonia mono leży typowo na 6,50 MHz; stereo nadawano
   TEXT na parze podnośnych 7,02 i 7,20 MHz (lewy i prawy kanał).
   TEXT Programy miały też inne podnośne, np. z drugą wersją językową,
-  TEXT dlatego tuner ma regulację częstotliwości podnośnej fonii.
-  TEXT Przykład: podnośna 6,50 MHz nastawiona na 7,02 MHz - brak dźwięku
+  TEXT dlatego tuner ma regulację częstotliwości fonii.
+  TEXT Przykład: fonia na 6,50 MHz, tuner nastawiony na 7,02 MHz - brak dźwięku
   TEXT lub dźwięk innego programu, choć obraz jest dobry.
   END_OF_PAGE
 
@@ -604,7 +604,7 @@ page 14
   TEXT Brak kanałów poziomych     przełączanie 13/18 V PK1: czy 18 V
   TEXT Brak zakresu górnego       generator 22 kHz     PK1: ton 22 kHz
   TEXT Obraz za jasny lub blady   dewiacja, demod. FM  przełącznik 16/25 MHz/V
-  TEXT Obraz dobry, brak dźwięku  podnośna fonii       6,50 / 7,02 / 7,20 MHz
+  TEXT Obraz dobry, brak dźwięku  podnośne fonii      6,50 / 7,02 / 7,20 MHz
   TEXT Obraz, fonii brak (UHF)    modulator w.cz.      norma fonii D/K, B/G
   TEXT Obraz czarno-biały         telewizor SECAM      system PAL odbiornika
   TEXT Brak obrazu na eurozłączu  wyjście wizji        PK2: 1 V na 75 Ω
