@@ -1,4 +1,5 @@
 # TV SATELITARNA: analogue satellite television - the geostationary orbit, the dish,
+# style: strict
 # the LNB and its supply, the indoor receiver with FM video and sound subcarriers,
 # the connection to the TV set, aligning the dish, faults.
 
@@ -83,7 +84,7 @@ page 2
   MOVE_PEN 218, 160
   TEXT ślad
   TEXT wiązki
-  MOVE_PEN 250, 300
+  MOVE_PEN 470, 300
   TEXT (nie w skali)
   MOVE_PEN 364, 50
   TEXT Na wysokości ~35 786 km~ nad
@@ -597,19 +598,19 @@ page 14
   TEXT Objaw                     Blok                 Pomiar
   LINE 24, 56, 616, 56
   MOVE_PEN 24, 62
-  TEXT "Rybki", śnieg na obrazie  antena, LNB, kabel   wskaźnik sygnału,
-  TEXT                                                 ustawienie, złącze F
-  TEXT Brak wszystkich kanałów    zasilanie LNB        PK1: 13/18 V, zwarcie
-  TEXT                                                 w kablu, konwerter
-  TEXT Brak kanałów poziomych     przełączanie 13/18 V PK1: czy 18 V
-  TEXT Brak zakresu górnego       generator 22 kHz     PK1: ton 22 kHz
-  TEXT Obraz za jasny lub blady   dewiacja, demod. FM  przełącznik 16/25 MHz/V
-  TEXT Obraz dobry, brak dźwięku  podnośne fonii      6,50 / 7,02 / 7,20 MHz
-  TEXT Obraz, fonii brak (UHF)    modulator w.cz.      norma fonii D/K, B/G
-  TEXT Obraz czarno-biały         telewizor SECAM      system PAL odbiornika
-  TEXT Brak obrazu na eurozłączu  wyjście wizji        PK2: 1 V na 75 Ω
-  TEXT Zanik przy ulewie          czasza               za mała (w Polsce
-  TEXT                                                 ≥ 80 cm)
+  TEXT "Rybki", śnieg na obrazie antena, LNB, kabel   wskaźnik sygnału,
+  TEXT                                                ustawienie, złącze F
+  TEXT Brak wszystkich kanałów   zasilanie LNB        PK1: 13/18 V, zwarcie
+  TEXT                                                w kablu, konwerter
+  TEXT Brak kanałów poziomych    przełącznik 13/18 V  PK1: czy jest 18 V
+  TEXT Brak zakresu górnego      generator 22 kHz     PK1: ton 22 kHz
+  TEXT Obraz za jasny, blady     demodulator FM       przełącznik 16/25 MHz/V
+  TEXT Obraz jest, brak fonii    demodulator fonii    6,50 / 7,02 / 7,20 MHz
+  TEXT Brak fonii tylko (UHF)    modulator w.cz.      norma fonii D/K, B/G
+  TEXT Obraz czarno-biały        telewizor SECAM      system PAL odbiornika
+  TEXT Brak obrazu (eurozłącze)  wyjście wizji        PK2: 1 V na 75 Ω
+  TEXT Zanik przy ulewie         czasza               za mała (w Polsce
+  TEXT                                                ≥ 80 cm)
   LINE 24, 292, 616, 292
   MOVE_PEN 24, 300
   TEXT Zaczynaj od PK1: bez napięcia konwerter nie działa wcale. Zwarcie
