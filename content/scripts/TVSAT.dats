@@ -117,12 +117,12 @@ page 3
   TEXT pasma Ku (nadajników po 45 W); pierwsze programy nadawał od lutego
   TEXT 1989 r. Obok Astry nadawały satelity Eutelsat II.
   TEXT
-  TEXT Programy satelitarne nadawano w systemie PAL i w normie B/G (fonia
-  TEXT 5,5 MHz nad wizją w kanale naziemnym). W Polsce działały jeszcze
-  TEXT telewizory SECAM z fonią 6,5 MHz (D/K). Stąd dwa typowe kłopoty:
+  TEXT Programy z satelitów zachodnich miały kolor w systemie PAL, a w
+  TEXT Polsce działały jeszcze telewizory SECAM w normie D/K (fonia
+  TEXT 6,5 MHz nad wizją; w normie B/G - 5,5 MHz). Stąd dwa kłopoty:
   TEXT  - odbiornik tylko SECAM pokaże program PAL bez koloru,
   TEXT  - modulator tunera musi dawać fonię w normie telewizora.
-  TEXT Na początku lat 90. ponad połowa odbiorników była już dwunormowa,
+  TEXT W 1992 r. ponad połowa odbiorników była już dwunormowa,
   TEXT a od połowy dekady TVP też przeszła na PAL.
   TEXT
   TEXT Czasze domowe miały 60-120 cm. Na silną wiązkę wystarcza 60-70 cm;
