@@ -24,14 +24,14 @@ section 1
   TEXT   - dla bieli, szarości i czerni (R = G = B = Y) obie różnice są równe
   TEXT     zeru: obraz czarno-biały nie niesie żadnego sygnału koloru, a sygnał
   TEXT     kolorowy daje na starym odbiorniku zwykły obraz czarno-biały,
-  TEXT   - cała jasność jest w Y; szum w torze koloru zmienia więc barwę,
-  TEXT     a nie jasność, a na zmiany barwy oko jest mniej czułe.
+  TEXT   - cała jasność jest w Y; szum w torze koloru zmienia więc tylko
+  TEXT     barwę, a na zmiany barwy oko jest mniej czułe niż na zmiany jasności.
   TEXT
   TEXT Oko słabo rozróżnia też barwy drobnych szczegółów. Sygnałom różnicowym
   TEXT wystarcza pasmo około 1,3 MHz, podczas gdy luminancja ma 5 - 6 MHz:
   TEXT drobne szczegóły obrazu kolorowego są w istocie czarno-białe.
   TEXT
-  TEXT Sygnały różnicowe razem, po nałożeniu na podnośną, to ~chrominancja~ C.
+  TEXT Sygnały różnicowe nałożone na podnośną to razem ~chrominancja~ C.
   END_OF_PAGE
 
 page 2
@@ -927,7 +927,7 @@ page 16
   TEXT     i -0,701). Biel i czerń dają na obu zero.
   TEXT  5. Próg wyłącznika: tłumikiem osłabiać sygnał; kolor ma znikać (PK7
   TEXT     zmienia stan) dopiero wtedy, gdy obraz jest już mocno zaszumiony.
-  TEXT  6. ARK: przy sygnale osłabionym o 6 dB nasycenie nie może się zmienić.
+  TEXT  6. ARK: przy sygnale osłabionym o 6 dB nasycenie nie powinno się zmienić.
   TEXT
   TEXT Dekoder SECAM stroi się inaczej (obwody demodulatorów FM) - temat
   TEXT SYSTEMY SECAM I PAL.

@@ -90,7 +90,7 @@ page 2
   MOVE_PEN 560, 166
   PLAIN_TEXT cokół
   MOVE_PEN 24, 366
-  TEXT Bańka ma trzy części: ekran, stożek i szyjkę. W szyjce siedzi wyrzutnia
+  TEXT Bańka ma trzy części: ekran, stożek i szyjkę. W szyjce jest wyrzutnia
   TEXT elektronowa, na styku szyjki ze stożkiem - cewki odchylające. Stożek
   TEXT pokrywa grafit (~akwadag~) wewnątrz i na zewnątrz; kapturek anody
   TEXT doprowadza przez szkło ~wysokie napięcie~.
@@ -423,8 +423,8 @@ page 9
   MOVE_PEN 24, 10
   TEXT ~Odchylanie magnetyczne~ i ~kąt odchylania~
   TEXT ~Cewki odchylające~ na szyjce wytwarzają pole magnetyczne, które odchyla
-  TEXT lecące elektrony: poziome z prądem o częstotliwości linii (15 625 Hz),
-  TEXT pionowe z prądem o częstotliwości pola (50 Hz). Kąt odchylania to kąt
+  TEXT lecące elektrony: w poziomie - prądem o częstotliwości linii 15 625 Hz,
+  TEXT w pionie - prądem o częstotliwości pola 50 Hz. Kąt odchylania to kąt
   TEXT między skrajnymi położeniami strumienia na przekątnej ekranu. Kineskopy
   TEXT odbiorników mają 90° (starsze i mniejsze) lub 110°; pierwsze kineskopy
   TEXT kolorowe miały też 70°.
@@ -481,7 +481,7 @@ section 10
   MOVE_PEN 24, 10
   TEXT ~Kineskopy kolorowe~: trzy rodzaje
   TEXT Kineskop kolorowy ma trzy strumienie i trzy luminofory: czerwony,
-  TEXT zielony i niebieski. Przed ekranem stoi ~maska~: każdy strumień trafia
+  TEXT zielony i niebieski. Tuż przed ekranem jest ~maska~: każdy strumień trafia
   TEXT przez jej otwory tylko w luminofor swojej barwy (~czystość~), a trzy
   TEXT strumienie muszą trafiać razem w to samo miejsce (~zbieżność~).
   TEXT  - delta: trzy wyrzutnie w trójkącie co 120°, maska z okrągłymi
@@ -635,8 +635,7 @@ section 10
   MOVE_PEN 430, 352
   PLAIN_TEXT wysokość, pionowe paski
   MOVE_PEN 24, 372
-  TEXT U góry maski, niżej luminofory (nie w skali). Do 1968 r. wszystkie
-  TEXT kineskopy kolorowe miały maskę z okrągłymi otworami.
+  TEXT U góry maski, niżej luminofory (nie w skali).
   END_OF_PAGE
 
 
@@ -647,7 +646,7 @@ page 11
   TEXT ~Kineskop z maskownicą szczelinową pionową~ (typu aperture grille)
   TEXT Jedna wyrzutnia ma trzy katody R, G, B obok siebie w poziomie i wspólne
   TEXT pozostałe elektrody; trzy strumienie leżą w jednej płaszczyźnie poziomej.
-  TEXT Przed ekranem stoi ~maskownica szczelinowa pionowa~: szczeliny biegną
+  TEXT Przed ekranem jest ~maskownica szczelinowa pionowa~: szczeliny biegną
   TEXT przez całą wysokość ekranu, a luminofor tworzy pionowe paski R, G, B.
   TEXT Strumienie przecinają się w szczelinie i każdy pada na swój pasek.
   TEXT Prawy przycisk na części - opis (nie w skali).
@@ -788,7 +787,7 @@ page 14
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Typowy układ~ wokół kineskopu kolorowego lat 90.
-  TEXT Typowy układ odbiorników sprzedawanych w Polsce, nie jeden model.
+  TEXT Układ spotykany w odbiornikach sprzedawanych w Polsce, nie jeden model.
   TEXT Prawy przycisk - opis. Lewy przycisk na punkcie kontrolnym, siatce,
   TEXT potencjometrze, uzwojeniu, ogniskowaniu lub anodzie - strona o tym.
   MOVE_PEN 0, 0

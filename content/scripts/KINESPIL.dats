@@ -1,5 +1,7 @@
 # KINESKOP PIL: the in-line precision tube, its slotted mask and stripe screen, the
-# self-converging yoke, the convergence magnets; compared with the delta tube.
+# self-converging yoke, the purity and convergence magnets, the tube's board with its
+# voltages and the white balance, the faults; compared with the delta tube.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
@@ -7,50 +9,89 @@ section 1
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 16
-  TEXT ~Kineskop PIL - działa w jednym rzędzie~
+  TEXT ~Kineskop PIL - wyrzutnie w jednym rzędzie~
   TEXT
   TEXT Nazwa PIL to skrót od angielskiego "precision in-line": precyzyjny
-  TEXT kineskop z działami w rzędzie. Trzy działa leżą obok siebie w jednej
-  TEXT poziomej płaszczyźnie: czerwone, zielone (na osi szyjki) i niebieskie.
+  TEXT kineskop z wyrzutniami w rzędzie. Trzy wyrzutnie leżą obok siebie
+  TEXT w jednej poziomej płaszczyźnie: czerwona R, zielona G (na osi szyjki)
+  TEXT i niebieska B. W Wielkiej Brytanii pojawił się w odbiornikach w 1973
+  TEXT roku, a potem wyparł kineskopy delta z odbiorników domowych.
   TEXT
   TEXT Od kineskopu delta różni się w czterech sprawach:
-  TEXT   - ~działa w rzędzie~ zamiast w trójkącie, zbudowane jako jeden zespół,
+  TEXT   - ~wyrzutnie w rzędzie~ zamiast w trójkącie, zbudowane jako jeden zespół,
   TEXT   - ~maska szczelinowa~ z pionowymi szczelinami zamiast okrągłych otworów,
-  TEXT   - luminofor w pionowych ~paskach~ zamiast kropek,
+  TEXT   - luminofor ułożony w pionowe ~paski~ zamiast kropek,
   TEXT   - ~samozbieżna cewka odchylająca~, której pole samo sprowadza trzy
   TEXT     strumienie w jeden punkt na całym ekranie.
   TEXT
   TEXT Dzięki temu odbiornik nie potrzebuje układów zbieżności dynamicznej
   TEXT ani kilkunastu regulatorów: kineskop i cewkę zestraja fabryka,
   TEXT a w serwisie ustawia się najwyżej kilka magnesów na szyjce.
-  TEXT Kineskopy PIL wyparły kineskopy delta z odbiorników domowych.
+  TEXT
+  TEXT Kineskop nie zależy od systemu koloru: czy odbiornik dekoduje SECAM,
+  TEXT czy PAL, czy jest dwusystemowy, na katody trafiają te same sygnały
+  TEXT R, G, B z matrycy.
   END_OF_PAGE
 
 page 2
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 16
-  TEXT ~Działa i strumienie~
+  TEXT ~Wyrzutnie i strumienie~
   TEXT Prawy przycisk na części - opis; lewy na masce - strona o niej.
   MOVE_PEN 0, 0
   PICTURE KPDZIALA.CGV
   SET_VARIABLE 5=3
   SET_VARIABLE 6=3
+  SET_COLOURS 4, 4
+  FILLED_ELLIPSE 62, 180, 9, 9
+  LINE 250, 130, 470, 180
+  LINE 470, 180, 520, 196
+  FILLED_BAR 521, 189, 529, 203
+  SET_COLOURS 2, 2
+  FILLED_ELLIPSE 100, 180, 9, 9
+  LINE 250, 180, 470, 180
+  LINE 470, 180, 520, 180
+  FILLED_BAR 521, 173, 529, 187
+  SET_COLOURS 1, 1
+  FILLED_ELLIPSE 138, 180, 9, 9
+  LINE 250, 230, 470, 180
+  LINE 470, 180, 520, 164
+  FILLED_BAR 521, 157, 529, 171
+  SET_COLOURS 0, 4
+  MOVE_PEN 58, 198
+  TEXT R
+  MOVE_PEN 96, 198
+  TEXT G
+  MOVE_PEN 134, 198
+  TEXT B
+  MOVE_PEN 152, 123
+  TEXT R
+  MOVE_PEN 152, 173
+  TEXT G
+  MOVE_PEN 152, 223
+  TEXT B
+  MOVE_PEN 430, 72
+  TEXT maska
+  MOVE_PEN 536, 124
+  TEXT paski
   MOVE_PEN 40, 255
   TEXT szyjka od przodu
   MOVE_PEN 200, 255
-  TEXT widok z góry
-  MOVE_PEN 24, 300
-  TEXT Wszystkie trzy działa mają wspólne siatki G1, G2 i elektrody
+  TEXT widok z góry (nie w skali)
+  MOVE_PEN 24, 290
+  TEXT Wszystkie trzy wyrzutnie mają wspólne siatki g1, g2 i elektrody
   TEXT ogniskujące: każda to jedna blaszka z trzema otworami. Osobne są tylko
   TEXT ~katody~, więc sygnały R, G, B podaje się na trzy katody. Zewnętrzne
-  TEXT strumienie są lekko pochylone ku osi, tak że trzy strumienie
-  TEXT przecinają się w szczelinie maski i padają na trzy sąsiednie paski.
-  TEXT Szyjka jest cieńsza niż w kineskopie delta (około 29 mm zamiast 36 mm),
-  TEXT więc odchylanie potrzebuje mniej mocy.
+  TEXT strumienie (czerwony i niebieski) są lekko pochylone ku osi, tak że
+  TEXT trzy strumienie przecinają się w szczelinie maski i za nią padają
+  TEXT na trzy sąsiednie paski, każdy na pasek swojej barwy. Strumień
+  TEXT z lewej wyrzutni trafia w pasek z prawej strony i odwrotnie.
+  TEXT Szyjka jest cieńsza niż w kineskopie delta, więc odchylanie potrzebuje
+  TEXT mniej mocy.
   END_OF_PAGE
 
-section 3
+page 3
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 16
@@ -74,14 +115,32 @@ section 3
   SET_COLOURS 0, 4
   MOVE_PEN 100, 280
   TEXT maska
+  MOVE_PEN 112, 52
+  TEXT szczelina
+  LINE 152, 66, 152, 73
+  MOVE_PEN 204, 52
+  TEXT mostek
+  LINE 208, 66, 181, 89
   MOVE_PEN 360, 280
-  TEXT paski luminoforu R G B
+  TEXT paski luminoforu
+  SET_COLOURS 4, 4
+  MOVE_PEN 496, 280
+  TEXT R
+  SET_COLOURS 2, 2
+  MOVE_PEN 512, 280
+  TEXT G
+  SET_COLOURS 1, 1
+  MOVE_PEN 528, 280
+  TEXT B
+  SET_COLOURS 0, 4
   MOVE_PEN 24, 310
-  TEXT Szczeliny maski są pionowe, a co drugi rząd jest przesunięty o pół
-  TEXT szczeliny; ~mostki~ między szczelinami trzymają blachę w całości.
-  TEXT Za każdym rzędem szczelin leży trójka pasków: czerwony, zielony,
-  TEXT niebieski. Między paskami ekran pokrywa ~czarna matryca~ z grafitu:
-  TEXT pochłania światło z pokoju, więc obraz ma lepszy kontrast.
+  TEXT Szczeliny maski leżą w pionowych kolumnach, a sąsiednie kolumny są
+  TEXT przesunięte względem siebie w pionie o pół szczeliny; ~mostki~ między
+  TEXT szczelinami trzymają blachę w całości. Za każdą kolumną szczelin
+  TEXT leży trójka pasków: czerwony, zielony, niebieski. Między paskami ekran
+  TEXT pokrywa ~czarna matryca~ z grafitu: pochłania światło z pokoju, więc
+  TEXT obraz ma lepszy kontrast. Przesunięcie kolumn sprawia, że mostki nie
+  TEXT układają się w poziome pasy, które byłyby widoczne na obrazie.
   END_OF_PAGE
 
 page 4
@@ -96,7 +155,7 @@ page 4
   TEXT w poziomie, więc tolerancje są łatwiejsze niż przy kropkach.
   TEXT
   TEXT Plamka strumienia jest większa niż szczelina; maska wycina z niej
-  TEXT pionowe kreski, które padają na środek pasków (zielony strumień):
+  TEXT pionowe kreski, które padają na środek pasków (tu strumień zielony):
   SET_COLOURS 0, 4
   FILLED_BAR 120, 170, 520, 300
   CALC_A 0
@@ -118,13 +177,14 @@ page 4
   END_REPEAT
   SET_COLOURS 0, 4
   CIRCLE 256, 235, 66
-  MOVE_PEN 24, 318
-  TEXT Przezroczystość maski szczelinowej wynosi około 18-22% wobec 15%
-  TEXT maski z okrągłymi otworami, a czarna matryca pozwala użyć jaśniejszego
-  TEXT szkła ekranu: obraz PIL jest jaśniejszy przy tym samym prądzie.
-  TEXT Do ekranu trafiają tylko elektrony przepuszczone przez maskę,
-  TEXT pozostałe (ponad 3/4) grzeją ją - dlatego maskę robi się z blachy,
-  TEXT która mało się rozszerza, a ramę mocuje sprężynami kompensującymi.
+  MOVE_PEN 330, 305
+  TEXT plamka zielonego strumienia
+  MOVE_PEN 24, 332
+  TEXT Do ekranu trafiają tylko elektrony przepuszczone przez szczeliny;
+  TEXT pozostałe zatrzymuje maska i grzeje się nimi. Dlatego maskę robi się
+  TEXT z blachy, która mało się rozszerza, a ramę mocuje na sprężynach
+  TEXT kompensujących: rozgrzana maska nie może się przesunąć, bo wtedy
+  TEXT strumienie trafiłyby w paski sąsiedniej barwy.
   END_OF_PAGE
 
 section 5
@@ -157,6 +217,8 @@ section 5
   TEXT łuk zbieżności
   MOVE_PEN 470, 265
   TEXT środek odchylania
+  MOVE_PEN 400, 110
+  TEXT widok z góry
   MOVE_PEN 24, 408
   TEXT Odstęp ekranu od łuku rośnie ku brzegom - tak rośnie i błąd.
   END_OF_PAGE
@@ -165,23 +227,95 @@ page 6
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 16
+  TEXT ~Ile dalej leży brzeg ekranu? Przykład~
+  TEXT
+  TEXT Gdy R to odległość środka odchylania od środka ekranu, a strumień
+  TEXT odchylono o kąt α, płaski ekran leży od niego o R / cos α, łuk o R.
+  TEXT Nadmiar drogi d = R · (1 / cos α - 1). Wykres obliczono dla α od 0°
+  TEXT do 55°, czyli do połowy kąta odchylania 110°:
+  LINE 100, 330, 560, 330
+  LINE 100, 330, 100, 120
+  CALC_A 0
+  REPEAT 12
+    LINE 100+%A*40, 330, 100+%A*40, 334
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 5
+    LINE 96, 330-%A*40, 100, 330-%A*40
+    CALC_A %A+1
+  END_REPEAT
+  SET_COLOURS 4, 4
+  CALC_A 0
+  CALC_B 330
+  REPEAT 55
+    CALC_A %A+1
+    CALC_C 330-200*(1/COS(%A*3.14159/180)-1)
+    LINE 100+(%A-1)*8, %B, 100+%A*8, %C
+    CALC_B %C
+  END_REPEAT
+  SET_COLOURS 0, 4
+  LINE 540, 330, 540, 182
+  LINE 100, 181, 538, 181
+  LINE 460, 330, 460, 249
+  LINE 100, 247, 458, 247
+  MOVE_PEN 84, 323
+  TEXT 0
+  MOVE_PEN 60, 174
+  TEXT 0,74
+  MOVE_PEN 60, 240
+  TEXT 0,41
+  MOVE_PEN 84, 104
+  TEXT d / R
+  MOVE_PEN 448, 338
+  TEXT 45°
+  MOVE_PEN 528, 338
+  TEXT 55°
+  MOVE_PEN 572, 323
+  TEXT α
+  MOVE_PEN 120, 338
+  TEXT kąt odchylenia strumienia od osi
+  MOVE_PEN 24, 378
+  TEXT Kineskop 90° (α = 45°): 1 / cos 45° = 1,414, brzeg dalej o około 41 %;
+  TEXT kineskop 110° (α = 55°): 1 / cos 55° = 1,743, dalej o około 74 %.
+  END_OF_PAGE
+
+page 7
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 16
   TEXT ~Samozbieżna cewka odchylająca~
   TEXT Prawy przycisk na cewce lub polu - opis.
   MOVE_PEN 0, 0
   PICTURE KPCEWKA.CGV
+  SET_COLOURS 4, 4
+  FILLED_ELLIPSE 140, 200, 4, 4
+  FILLED_ELLIPSE 450, 200, 4, 4
+  SET_COLOURS 2, 2
+  FILLED_ELLIPSE 160, 200, 4, 4
+  FILLED_ELLIPSE 470, 200, 4, 4
+  SET_COLOURS 1, 1
+  FILLED_ELLIPSE 180, 200, 4, 4
+  FILLED_ELLIPSE 490, 200, 4, 4
+  SET_COLOURS 0, 4
   MOVE_PEN 70, 312
   TEXT cewki linii
   MOVE_PEN 390, 312
   TEXT cewki pola
+  MOVE_PEN 24, 60
+  TEXT pole poduszkowe
+  MOVE_PEN 430, 60
+  TEXT pole beczkowe
   MOVE_PEN 24, 336
   TEXT Cewka nie ma pola jednorodnego, lecz celowo ~astygmatyczne~: pole linii
-  TEXT ma kształt poduszki, pole pola - beczki. Dla strumieni leżących
-  TEXT w jednym rzędzie takie pole działa jak słaba soczewka rozpraszająca,
-  TEXT która rośnie z odchyleniem: przesuwa punkt przecięcia na ekran.
-  TEXT Zbieżność zależy tylko od kształtu uzwojeń - stąd ~samozbieżność~.
+  TEXT ma kształt poduszki, pole pola - beczki. Dla strumieni R, G, B
+  TEXT leżących w jednym rzędzie takie pole działa jak słaba soczewka
+  TEXT rozpraszająca, która rośnie z odchyleniem: przesuwa punkt przecięcia
+  TEXT na ekran. Zbieżność zależy tylko od kształtu uzwojeń - stąd
+  TEXT ~samozbieżność~. Trzy strumienie w rzędzie wystarczą tu jednemu polu.
   END_OF_PAGE
 
-page 7
+page 8
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 16
@@ -189,38 +323,95 @@ page 7
   TEXT Prawy przycisk - opis; lewy na cewce lub magnesach - strona o nich.
   MOVE_PEN 0, 0
   PICTURE KPMAGNES.CGV
-  SET_VARIABLE 1=6
-  SET_VARIABLE 4=8
-  SET_VARIABLE 5=8
-  MOVE_PEN 24, 320
+  SET_VARIABLE 1=7
+  SET_VARIABLE 3=9
+  SET_VARIABLE 4=10
+  SET_VARIABLE 5=10
+  MOVE_PEN 200, 84
+  TEXT cewka
+  MOVE_PEN 342, 140
+  TEXT 2
+  MOVE_PEN 374, 140
+  TEXT 4
+  MOVE_PEN 406, 140
+  TEXT 6
+  MOVE_PEN 330, 244
+  TEXT magnesy
+  MOVE_PEN 470, 224
+  TEXT wyrzutnie
+  MOVE_PEN 24, 300
   TEXT Za cewką leżą trzy pary pierścieni magnetycznych. Obracając oba
   TEXT pierścienie pary razem, zmienia się kierunek przesunięcia, a rozchylając
-  TEXT je - jego wielkość. Magnesy 2-biegunowe ustawiają ~czystość~, 4- i 6-
-  TEXT biegunowe ~zbieżność statyczną~: na osi szyjki ich pole znika, więc
-  TEXT strumień zielony stoi, a poruszają się tylko czerwony i niebieski.
-  TEXT Po ustawieniu pierścienie zabezpiecza się farbą lub pierścieniem.
+  TEXT je - jego wielkość. Magnesy 2-biegunowe ustawiają ~czystość~: przesuwają
+  TEXT trzy strumienie razem. Magnesy 4- i 6-biegunowe ustawiają zbieżność
+  TEXT statyczną: na osi szyjki ich pole znika, więc strumień zielony stoi,
+  TEXT a poruszają się tylko czerwony i niebieski - w 4-biegunowych
+  TEXT w przeciwne strony, w 6-biegunowych w tę samą stronę.
+  TEXT Po ustawieniu pierścienie zabezpiecza się farbą.
   END_OF_PAGE
 
-page 8
+page 9
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 16
+  TEXT ~Ustawianie czystości~
+  TEXT
+  TEXT 1. Odbiornik musi się nagrzać; maskę rozmagnesowuje się ręczną
+  TEXT    pętlą (lub kilka razy włączając odbiornik z przerwami).
+  TEXT 2. Z generatora podaje się jednolite pole białe, a wzmocnienie
+  TEXT    stopni G i B skręca się do zera: świeci tylko wyrzutnia R.
+  TEXT 3. Magnesy 2-biegunowe ustawia się tak, aby ekran był jednolicie
+  TEXT    czerwony, bez plam w rogach i po bokach.
+  TEXT 4. To samo sprawdza się z samą wyrzutnią G i samą B.
+  SET_COLOURS 4, 4
+  FILLED_BAR 80, 160, 280, 310
+  FILLED_BAR 360, 160, 560, 310
+  SET_COLOURS 5, 5
+  FILLED_ELLIPSE 96, 176, 22, 18
+  FILLED_ELLIPSE 264, 294, 22, 18
+  SET_COLOURS 6, 6
+  FILLED_ELLIPSE 264, 176, 20, 16
+  FILLED_ELLIPSE 96, 294, 20, 16
+  SET_COLOURS 0, 4
+  RECTANGLE 80, 160, 280, 310
+  RECTANGLE 360, 160, 560, 310
+  MOVE_PEN 80, 316
+  TEXT źle: plamy w rogach
+  MOVE_PEN 360, 316
+  TEXT dobrze: jednolicie R
+  MOVE_PEN 24, 346
+  TEXT Przy jednej wyrzutni włączonej jednolity ekran jej barwy to stan
+  TEXT PRAWIDŁOWY - tak właśnie sprawdza się czystość. Plamy obcej barwy
+  TEXT świadczą o błędzie. Cewki samozbieżnej nie przesuwa się: jest
+  TEXT ustawiona i przyklejona w fabryce.
+  END_OF_PAGE
+
+page 10
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 16
   TEXT ~Ustawianie zbieżności statycznej~
   TEXT
-  TEXT Przy obrazie siatki z generatora patrzy się na środek ekranu.
-  TEXT Najpierw magnesy 4-biegunowe sprowadzają czerwony i niebieski
-  TEXT do siebie (powstaje purpura), potem 6-biegunowe nakładają tę
-  TEXT purpurę na zieleń - obraz staje się biały.
+  TEXT Na obrazie kontrolnym z siatką białych linii patrzy się na środek
+  TEXT ekranu. Najpierw magnesy 4-biegunowe sprowadzają linie czerwone
+  TEXT i niebieskie do siebie (powstaje purpura), potem 6-biegunowe nakładają
+  TEXT purpurę na zieleń - linie stają się białe.
   CALC_A 0
   REPEAT 9
     SET_COLOURS 7, 7
-    FILLED_BAR 60, 150, 600, 330
+    FILLED_BAR 60, 110, 600, 330
     SET_COLOURS 2, 2
-    CIRCLE 360, 240, 40
+    LINE 200, 120, 200, 320
+    LINE 330, 120, 330, 320
+    LINE 80, 220, 460, 220
     SET_COLOURS 4, 4
-    CIRCLE 280+%A*5, 210+%A*2, 40
+    LINE 180+%A*2.5, 120, 180+%A*2.5, 320
+    LINE 310+%A*2.5, 120, 310+%A*2.5, 320
+    LINE 80, 214+%A*0.75, 460, 214+%A*0.75
     SET_COLOURS 1, 1
-    CIRCLE 440-%A*5, 250-%A*2, 40
+    LINE 220-%A*2.5, 120, 220-%A*2.5, 320
+    LINE 350-%A*2.5, 120, 350-%A*2.5, 320
+    LINE 80, 226-%A*0.75, 460, 226-%A*0.75
     WAIT 250
     CALC_A %A+1
   END_REPEAT
@@ -228,76 +419,226 @@ page 8
   CALC_A 0
   REPEAT 9
     SET_COLOURS 7, 7
-    FILLED_BAR 60, 150, 600, 330
+    FILLED_BAR 60, 110, 600, 330
     SET_COLOURS 2, 2
-    CIRCLE 360, 240, 40
+    LINE 200, 120, 200, 320
+    LINE 330, 120, 330, 320
+    LINE 80, 220, 460, 220
     SET_COLOURS 5, 5
-    CIRCLE 320+%A*5, 228+%A*1.5, 40
-    CIRCLE 320+%A*5, 229+%A*1.5, 40
+    LINE 210-%A*1.25, 120, 210-%A*1.25, 320
+    LINE 340-%A*1.25, 120, 340-%A*1.25, 320
+    LINE 80, 214+%A*0.75, 460, 214+%A*0.75
     WAIT 250
     CALC_A %A+1
   END_REPEAT
+  SET_COLOURS 7, 7
+  FILLED_BAR 60, 110, 600, 330
   SET_COLOURS 15, 15
-  CIRCLE 360, 240, 40
-  CIRCLE 360, 240, 39
+  LINE 200, 120, 200, 320
+  LINE 330, 120, 330, 320
+  LINE 80, 220, 460, 220
   SET_COLOURS 0, 4
-  MOVE_PEN 420, 240
-  TEXT biel: zbieżność dobra
+  MOVE_PEN 476, 213
+  TEXT biel: zbieżność
+  MOVE_PEN 476, 227
+  TEXT dobra
   MOVE_PEN 24, 345
   TEXT W kineskopie delta każdy strumień ma osobny magnes, a po środku trzeba
   TEXT jeszcze ustawiać brzegi. W PIL, gdy środek jest zbieżny, brzegi są
-  TEXT zbieżne same; resztkowy błąd (do około 1 mm w rogach) wyrównuje
-  TEXT fabryka pochyleniem cewki na klinach.
+  TEXT zbieżne same; resztkowy błąd w rogach wyrównuje fabryka pochyleniem
+  TEXT cewki na klinach. Najpierw czystość, potem zbieżność - magnesy
+  TEXT czystości przesuwają wszystkie trzy strumienie.
   END_OF_PAGE
 
-section 9
+section 11
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 16
+  TEXT ~Płytka kineskopu - typowy układ~
+  TEXT Prawy przycisk na części - opis.
+  MOVE_PEN 0, 0
+  PICTURE KPGNIAZD.CGV
+  SET_COLOURS 4, 4
+  LINE 60, 154, 140, 154
+  LINE 290, 154, 402, 154
+  SET_COLOURS 2, 2
+  LINE 60, 190, 140, 190
+  LINE 290, 190, 392, 190
+  SET_COLOURS 1, 1
+  LINE 60, 226, 140, 226
+  LINE 290, 226, 402, 226
+  SET_COLOURS 0, 4
+  MOVE_PEN 44, 147
+  TEXT R
+  MOVE_PEN 44, 183
+  TEXT G
+  MOVE_PEN 44, 219
+  TEXT B
+  MOVE_PEN 148, 147
+  TEXT stopień końcowy R
+  MOVE_PEN 148, 183
+  TEXT stopień końcowy G
+  MOVE_PEN 148, 219
+  TEXT stopień końcowy B
+  MOVE_PEN 420, 46
+  TEXT transformator linii
+  MOVE_PEN 324, 139
+  PLAIN_TEXT PK1
+  MOVE_PEN 324, 175
+  PLAIN_TEXT PK2
+  MOVE_PEN 324, 211
+  PLAIN_TEXT PK3
+  MOVE_PEN 418, 150
+  PLAIN_TEXT KR
+  MOVE_PEN 408, 186
+  PLAIN_TEXT KG
+  MOVE_PEN 418, 222
+  PLAIN_TEXT KB
+  MOVE_PEN 478, 250
+  PLAIN_TEXT g1
+  MOVE_PEN 484, 138
+  PLAIN_TEXT g2
+  MOVE_PEN 464, 128
+  PLAIN_TEXT F
+  MOVE_PEN 512, 84
+  TEXT g2
+  MOVE_PEN 360, 84
+  TEXT ostrość
+  MOVE_PEN 566, 201
+  TEXT żarzenie
+  MOVE_PEN 24, 318
+  TEXT Trzy stopnie końcowe wizji stoją na płytce nasadzonej na gniazdo
+  TEXT kineskopu, tuż przy katodach: krótkie połączenia nie tłumią wysokich
+  TEXT częstotliwości. Każdy stopień ma regulator czerni (napięcie stałe
+  TEXT katody) i regulator wzmocnienia. Siatka g1 jest wspólna, typowo
+  TEXT połączona z masą; g2 i napięcie ogniskujące przychodzą z regulatorów
+  TEXT na transformatorze linii. Anoda (około 25 kV) ma osobne przyłącze -
+  TEXT przyssawkę na stożku kineskopu.
+  END_OF_PAGE
+
+page 12
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 16
+  TEXT ~Napięcia kineskopu i oscylogram na katodzie~
+  TEXT
+  TEXT Anoda (przyssawka)           około 25 kV (kolorowe: 20-27 kV)
+  TEXT Siatka druga g2              200-700 V (regulator na transformatorze)
+  TEXT Siatka pierwsza g1           typowo połączona z masą
+  TEXT Katody KR, KG, KB            sygnał typowo około 100 V międzyszczytowo
+  TEXT
+  TEXT Oscylogram w PK1 (katoda R) przy pięciu stopniach szarości, dwie linie:
+  LINE 80, 320, 500, 320
+  LINE 80, 320, 80, 170
+  CALC_D 0
+  REPEAT 2
+    CALC_C 80+%D*192
+    LINE %C, 185, %C+36, 185
+    LINE %C+36, 185, %C+36, 200
+    CALC_D %D+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 5
+    LINE 116+%A*31.2, 200+%A*22.5, 147.2+%A*31.2, 200+%A*22.5
+    LINE 308+%A*31.2, 200+%A*22.5, 339.2+%A*31.2, 200+%A*22.5
+    CALC_A %A+1
+  END_REPEAT
+  CALC_A 0
+  REPEAT 4
+    LINE 147.2+%A*31.2, 200+%A*22.5, 147.2+%A*31.2, 222.5+%A*22.5
+    LINE 339.2+%A*31.2, 200+%A*22.5, 339.2+%A*31.2, 222.5+%A*22.5
+    CALC_A %A+1
+  END_REPEAT
+  LINE 272, 290, 272, 185
+  LINE 464, 290, 464, 185
+  MOVE_PEN 504, 178
+  TEXT wygaszanie
+  MOVE_PEN 504, 193
+  TEXT czerń
+  MOVE_PEN 504, 283
+  TEXT biel
+  MOVE_PEN 88, 328
+  TEXT dwie linie po 64 µs; biel najniżej (stopień odwraca sygnał)
+  MOVE_PEN 24, 360
+  TEXT Na PK2 i PK3 oscylogram jest taki sam, gdy balans bieli jest dobry.
+  TEXT Różne poziomy czerni na trzech katodach - ustawia się je regulatorami
+  TEXT czerni; różne wysokości schodków - regulatorami wzmocnienia.
+  END_OF_PAGE
+
+page 13
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 16
+  TEXT ~Balans bieli~
+  TEXT
+  TEXT Siatka druga i elektroda ogniskująca są wspólne, więc trzy wyrzutnie
+  TEXT wyrównuje się tylko na katodach. Biel bez zabarwienia wymaga, by
+  TEXT każda wyrzutnia zaczynała świecić przy tym samym poziomie sygnału
+  TEXT i świeciła w bieli z właściwą siłą. Kolejność na obrazie kontrolnym
+  TEXT ze schodkami szarości:
+  TEXT  1. jasność i kontrast na środek, regulatory czerni i wzmocnienia
+  TEXT     na środek,
+  TEXT  2. regulator g2 na transformatorze linii tak, aby czerń była
+  TEXT     ledwie widoczna (~napięcie zatkania~ wszystkich wyrzutni naraz),
+  TEXT  3. regulatorami czerni R, G, B - ciemne schodki szare, bez barwy,
+  TEXT  4. regulatorami wzmocnienia (zwykle R i B, G zostaje) - jasne
+  TEXT     schodki i pole białe bez zabarwienia; potem powtórzyć punkt 3.
+  TEXT
+  TEXT Przykład: luminancja Y = 0,299 R + 0,587 G + 0,114 B. Gdy stopień G
+  TEXT daje w bieli połowę sygnału, biel ma G = 0,5 i odcień purpurowy, a jej
+  TEXT jasność Y = 0,299 + 0,587 · 0,5 + 0,114 ≈ 0,71 - o 29 % mniej.
+  TEXT Zielony waży w bieli najwięcej, więc jego błąd widać najbardziej.
+  SET_COLOURS 0, 0
+  FILLED_BAR 40, 300, 100, 340
+  FILLED_BAR 40, 352, 100, 392
+  SET_COLOURS 8, 8
+  FILLED_BAR 100, 300, 160, 340
+  SET_COLOURS 7, 7
+  FILLED_BAR 160, 300, 220, 340
+  SET_COLOURS 15, 15
+  FILLED_BAR 220, 300, 280, 340
+  FILLED_BAR 220, 352, 280, 392
+  SET_COLOURS 3, 3
+  FILLED_BAR 100, 352, 160, 392
+  SET_COLOURS 11, 11
+  FILLED_BAR 160, 352, 220, 392
+  SET_COLOURS 0, 4
+  RECTANGLE 40, 300, 280, 340
+  RECTANGLE 40, 352, 280, 392
+  MOVE_PEN 296, 313
+  TEXT dobrze: schodki szare
+  MOVE_PEN 296, 358
+  TEXT źle: katoda R za wysoko w czerni,
+  MOVE_PEN 296, 372
+  TEXT ciemne schodki błękitne
+  END_OF_PAGE
+
+page 14
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 16
   TEXT ~Kineskop PIL i kineskop delta~
   TEXT
   TEXT                        delta                   PIL
-  TEXT Działa                 w trójkącie, osobne     w rzędzie, wspólne
+  TEXT Wyrzutnie              w trójkącie, osobne     w rzędzie, jeden zespół
   TEXT Maska                  okrągłe otwory          pionowe szczeliny
   TEXT Luminofor              kropki (triady)         paski
-  TEXT Przezroczystość maski  około 15%               około 20%
-  TEXT Szyjka                 36 mm                   29 mm
+  TEXT Szyjka                 grubsza                 cieńsza
   TEXT Zbieżność dynamiczna   osobny układ,           cewka samozbieżna,
   TEXT                        kilkanaście regulatorów bez regulatorów
-  TEXT Zbieżność statyczna    4 magnesy               magnesy 4- i 6-biegunowe
+  TEXT Zbieżność statyczna    magnes każdego          magnesy 4- i 6-biegunowe
+  TEXT                        strumienia              (R i B wobec G)
   TEXT Siatki drugie          trzy osobne             jedna wspólna
+  TEXT Balans bieli           także siatkami g2       tylko na katodach
   TEXT
   TEXT Kineskop delta daje nieco ostrzejszą plamkę w rogach ekranu, bo jego
   TEXT pole odchylające jest jednorodne. W PIL pole astygmatyczne wydłuża
-  TEXT plamkę w rogach; działo ma więc soczewki o niekołowych otworach, które
-  TEXT wstępnie ją zniekształcają w drugą stronę.
+  TEXT plamkę w rogach; wyrzutnia ma więc soczewki o niekołowych otworach,
+  TEXT które wstępnie zniekształcają plamkę w drugą stronę. Kąt odchylania
+  TEXT kineskopów PIL w odbiornikach domowych: 90° lub 110°.
   END_OF_PAGE
 
-page 10
-  CLEAR_PAGE
-  SET_COLOURS 0, 4
-  MOVE_PEN 24, 16
-  TEXT ~Typowe dane i regulacje~
-  TEXT
-  TEXT Przekątna 51-66 cm, kąt odchylania 90 lub 110 stopni, anoda 24-27 kV,
-  TEXT napięcie ogniskujące (wspólne) około 5-8 kV, siatka druga 400-800 V,
-  TEXT żarzenie 6,3 V, podziałka pasków (jedna trójka) około 0,8 mm.
-  TEXT
-  TEXT Siatka druga i elektroda ogniskująca są wspólne, więc osobno dla
-  TEXT każdego koloru nie da się ich ustawić. ~Balans bieli~ ustawia się:
-  TEXT   - w czerni - napięciem stałym na każdej katodzie (regulatory
-  TEXT     w stopniach końcowych R, G, B), tak aby trzy działa zatykały się
-  TEXT     przy tym samym poziomie sygnału,
-  TEXT   - w bieli - wzmocnieniem tych stopni.
-  TEXT Wspólny regulator siatki drugiej (na transformatorze linii) ustawia
-  TEXT napięcie zatkania wszystkich dział naraz.
-  TEXT
-  TEXT Kineskop i cewkę dostarcza się jako zestaw: cewka jest ustawiona
-  TEXT i przyklejona w fabryce. Nie wolno jej przesuwać ani obracać bez
-  TEXT potrzeby - zbieżności na brzegach nie przywróci się potem łatwo.
-  END_OF_PAGE
-
-page 11
+section 15
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 16
@@ -309,14 +650,60 @@ page 11
   TEXT    zwarte zwoje w jednej połowie cewki,
   TEXT  - plamy barw w rogach po przestawieniu odbiornika: namagnesowana
   TEXT    maska, uszkodzona pętla rozmagnesowująca lub pozystor,
-  TEXT  - zabarwiony cały ekran przy jednym dziale włączonym: przestawione
-  TEXT    magnesy czystości,
+  TEXT  - przy jednej wyrzutni włączonej plamy obcej barwy (ekran nie jest
+  TEXT    jednolity): przestawione magnesy czystości 2-biegunowe,
   TEXT  - brak jednego koloru: przerwa katody lub stopnia końcowego tej barwy,
   TEXT  - jeden kolor bardzo jasny, z liniami powrotu: zwarcie katody
-  TEXT    z siatką pierwszą w tym dziale (siatka jest wspólna, więc zwarcie
+  TEXT    z siatką g1 w tej wyrzutni (siatka jest wspólna, więc zwarcie
   TEXT    wpływa i na pozostałe barwy),
+  TEXT  - ciemne części obrazu zabarwione: rozstrojone regulatory czerni,
   TEXT  - trwałe plamy po uderzeniu: wygięta maska - do wymiany kineskop.
   TEXT
   TEXT Przed wymianą kineskopu sprawdź stopnie końcowe R, G, B: usterkę
-  TEXT jednego koloru częściej daje tranzystor niż działo.
+  TEXT jednego koloru częściej daje tranzystor niż wyrzutnia.
+  END_OF_PAGE
+
+page 16
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 16
+  TEXT ~Tabela usterek~
+  TEXT
+  TEXT ~Objaw                   Blok                    Co zmierzyć~
+  TEXT Brak jednej barwy       stopień końcowy         napięcie katody (PK1-PK3)
+  TEXT Jedna barwa bardzo      stopień końcowy         tranzystor stopnia,
+  TEXT jasna, linie powrotu    lub wyrzutnia           zwarcie katody z g1
+  TEXT Plamy barw w rogach     pętla rozmagnesowująca  pozystor, prąd pętli
+  TEXT Obwódki R i B w środku  magnesy zbieżności      obraz kontrolny z siatką
+  TEXT Obwódki tylko w rogach  cewka odchylająca       kliny, zwoje cewki
+  TEXT Zabarwiona czerń        regulatory czerni       poziomy czerni PK1-PK3
+  TEXT Zabarwiona biel         regulatory wzmocnienia  schodki w PK1-PK3
+  TEXT Ciemny ekran, WN jest   g2, stopnie końcowe     napięcie g2, katody
+  TEXT Obraz nieostry          napięcie ogniskujące    regulator ostrości
+  TEXT
+  TEXT Zasada: najpierw pomiary na płytce kineskopu (PK1, PK2, PK3 i g2),
+  TEXT potem regulacje, a magnesy na szyjce - dopiero na końcu.
+  END_OF_PAGE
+
+page 17
+  CLEAR_PAGE
+  SET_COLOURS 0, 4
+  MOVE_PEN 24, 16
+  TEXT ~Zapamiętaj~
+  TEXT
+  TEXT  1. Kineskop PIL ma trzy wyrzutnie w rzędzie (G na osi) ze wspólnymi
+  TEXT     siatkami g1, g2 i ogniskowaniem; osobne są tylko katody.
+  TEXT  2. Maska szczelinowa ma szczeliny w kolumnach przesuniętych o pół
+  TEXT     szczeliny; za każdą kolumną leży trójka pasków R, G, B.
+  TEXT  3. Paski są ciągłe w pionie, więc błąd w pionie nie psuje czystości.
+  TEXT  4. Cewka samozbieżna (pole linii poduszkowe, pola beczkowe) daje
+  TEXT     zbieżność na całym ekranie bez układów zbieżności dynamicznej.
+  TEXT  5. Magnesy 2-biegunowe: czystość; 4- i 6-biegunowe: zbieżność
+  TEXT     statyczna R i B wobec G. Najpierw czystość, potem zbieżność.
+  TEXT  6. Jedna wyrzutnia włączona i jednolity ekran jej barwy - to stan
+  TEXT     prawidłowy; plamy obcej barwy - błąd czystości.
+  TEXT  7. Balans bieli: g2 (zatkanie), regulatory czerni, regulatory
+  TEXT     wzmocnienia na katodach.
+  TEXT  8. Napięcia: anoda około 25 kV, g2 200-700 V, katody typowo około
+  TEXT     100 V sygnału.
   END_OF_PAGE

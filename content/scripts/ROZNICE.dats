@@ -29,8 +29,8 @@ section 1
   TEXT             Y = 0,299 R + 0,587 G + 0,114 B.
   TEXT Przykład: pole białe, R = G = B = 1, daje Y = 0,299 + 0,587 + 0,114 = 1,
   TEXT a sygnały różnicowe R-Y = 1 - 1 = 0 i B-Y = 0. Biel, szarość i czerń nie
-  TEXT niosą więc chrominancji, a odbiornik czarno-biały z samego Y rysuje
-  TEXT każdą barwę jako szarość o właściwej jasności.
+  TEXT niosą więc chrominancji, a odbiornik monochromatyczny z samego Y
+  TEXT odtwarza każdą barwę jako szarość o właściwej jasności.
   END_OF_PAGE
 
 page 2
@@ -41,8 +41,8 @@ page 2
   TEXT
   TEXT Telewizja Polska nadała pierwszą audycję kolorową 16 marca 1971 r.,
   TEXT w systemie SECAM (odmiana III B, jak w krajach OIRT), a od grudnia 1971 r.
-  TEXT kolor był codziennie. Norma pozostała ta sama: D/K, 625 linii, kanał
-  TEXT 8 MHz, fonia 6,5 MHz nad nośną wizji.
+  TEXT audycje kolorowe nadawano codziennie. Norma pozostała ta sama: D/K,
+  TEXT 625 linii, kanał 8 MHz, fonia 6,5 MHz nad nośną wizji.
   TEXT
   TEXT W połowie lat 90. telewizja przeszła na system PAL: najpierw TVP2,
   TEXT a do 1995 r. wszystkie programy. Odbiornik tylko SECAM pokazywał audycję
@@ -52,8 +52,8 @@ page 2
   TEXT   - odbiorniki ~dwusystemowe~ SECAM/PAL, z dwoma dekoderami albo z jednym
   TEXT     układem scalonym, który sam rozpoznaje system (już w 1992 r. ponad
   TEXT     połowa odbiorników w Polsce była dwusystemowa),
-  TEXT   - odbiorniki PAL z Zachodu (norma B/G): obraz kolorowy był, ale fonia
-  TEXT     5,5 MHz nie pasowała do polskiej 6,5 MHz.
+  TEXT   - odbiorniki PAL z Zachodu (norma B/G): obraz był kolorowy, ale ich
+  TEXT     tor fonii 5,5 MHz nie odbierał polskiej fonii 6,5 MHz.
   TEXT
   TEXT Od strony kineskopu, zbieżności i matrycy oba systemy są jednakowe;
   TEXT różnią się tylko dekoderem. Szczegóły obu dekoderów podaje temat
@@ -139,9 +139,9 @@ section 4
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Luminancja Y pasów barwnych~
-  TEXT Y = 0,299 R + 0,587 G + 0,114 B: zieleń wydaje się oku najjaśniejsza,
-  TEXT niebieski najciemniejszy. Rysunek oblicza Y dla ośmiu pasów barwnych
-  TEXT (R, G, B = 0 lub 1); skala: Y = 1 to 180 punktów.
+  TEXT Y = 0,299 R + 0,587 G + 0,114 B: oko widzi zieleń jako najjaśniejszą,
+  TEXT a barwę niebieską jako najciemniejszą. Rysunek oblicza Y dla ośmiu
+  TEXT pasów barwnych (R, G, B = 0 lub 1); skala: Y = 1 to 180 punktów.
   # the eight bars in their colours
   SET_COLOURS 15, 15
   FILLED_BAR 80, 74, 140, 100
@@ -218,9 +218,9 @@ section 4
   MOVE_PEN 24, 338
   TEXT Przykład, pas żółty (R = G = 1, B = 0): Y = 0,299 + 0,587 = 0,886.
   TEXT Pas błękitny (G = B = 1): Y = 0,587 + 0,114 = 0,701.
-  TEXT Odbiornik czarno-biały pokaże pasy jako schodki szarości od bieli do
-  TEXT czerni. Tor luminancji odbiornika kolorowego jest prawie taki jak tor
-  TEXT wizji czarno-białego; dochodzi ~pułapka~ podnośnej i ~linia opóźniająca~
+  TEXT Odbiornik monochromatyczny pokaże pasy jako schodki szarości od bieli
+  TEXT do czerni. Tor luminancji odbiornika kolorowego jest prawie taki jak tor
+  TEXT wizji monochromatycznego; dochodzi ~pułapka~ podnośnej i ~linia opóźniająca~
   TEXT (szczegóły: temat TOR LUMINANCJI).
   END_OF_PAGE
 
@@ -232,9 +232,10 @@ page 5
   TEXT Barwę niesie ~podnośna koloru~ w górnej części pasma wizji. W PAL jej
   TEXT częstotliwość jest związana z częstotliwością linii:
   TEXT     283,75 · 15 625 Hz + 25 Hz = 4 433 618,75 Hz ≈ 4,43 MHz.
-  TEXT W PAL amplituda podnośnej mówi o nasyceniu barwy, a faza o odcieniu;
-  TEXT w SECAM sygnały różnicowe modulują częstotliwość podnośnych 4,25
-  TEXT i 4,40625 MHz. Na polu białym, szarym i czarnym podnośnej nie ma.
+  TEXT W PAL amplituda podnośnej określa nasycenie barwy, a faza jej odcień;
+  TEXT w SECAM sygnały różnicowe modulują, na przemian co linię, częstotliwość
+  TEXT podnośnych 4,25 i 4,40625 MHz. Na polu białym, szarym i czarnym
+  TEXT podnośnej nie ma.
   TEXT Linia obrazu: szare pole, pas barwny, ciemniejsze szare pole.
   # the line: grey, a coloured bar (subcarrier on its luminance), darker grey
   LINE 40, 240, 160, 240
@@ -263,10 +264,10 @@ page 5
   MOVE_PEN 24, 310
   TEXT ~Tor chrominancji~ zaczyna się ~filtrem pasmowym~, który wydziela
   TEXT podnośną z pasmem sygnałów barwy (około ±1,3 MHz wokół podnośnej),
-  TEXT i wzmacnia ją dla dekodera. W PAL z tylnego progu wydziela też ~burst~:
-  TEXT 10 okresów podnośnej (2,25 µs), który synchronizuje generator
+  TEXT i wzmacnia ją dla dekodera. W PAL wydziela też z tylnego progu ~burst~
+  TEXT (10 okresów podnośnej, 2,25 µs); burst synchronizuje generator
   TEXT podnośnej z kwarcem 4,43 MHz. Tor luminancji tłumi tę samą podnośną
-  TEXT pułapką, aby nie rysowała na ekranie drobnej siatki.
+  TEXT pułapką, aby nie tworzyła na ekranie drobnej siatki.
   END_OF_PAGE
 
 page 6
@@ -283,8 +284,8 @@ page 6
   TEXT   G-Y = -0,509 · 0,114 + 0,194 · 0,886 = -0,058 + 0,172 = 0,114,
   TEXT   więc G = 0,114 + 0,886 = 1, R = 1, B = -0,886 + 0,886 = 0.
   TEXT
-  TEXT Dawniej sygnały różnicowe szły na siatki pierwsze, a -Y na katody
-  TEXT i kineskop sam był matrycą. Odbiorniki lat 90. mają ~matrycę RGB~
+  TEXT Dawniej sygnały różnicowe podawano na siatki pierwsze, a sygnał -Y na
+  TEXT katody, i kineskop sam był matrycą. Odbiorniki lat 90. mają ~matrycę RGB~
   TEXT w układzie scalonym i trzy ~wzmacniacze końcowe~, które sterują
   TEXT katodami R, G i B sygnałem o amplitudzie około 100 V.
   TEXT Dekoder ma ~wyłącznik koloru~: gdy nie rozpozna sygnału swojego systemu
@@ -339,11 +340,11 @@ section 7
   PICTURE RZPOROWN.CGV
   # the three beams
   SET_COLOURS 4, 0
-  LINE 465, 141, 380, 150
+  LINE 465, 141, 334, 153
   SET_COLOURS 2, 0
-  LINE 465, 150, 380, 150
+  LINE 465, 150, 334, 150
   SET_COLOURS 1, 0
-  LINE 465, 159, 380, 150
+  LINE 465, 159, 334, 147
   # the triads: red at the top, green at the right, blue at the left
   CALC_A 0
   REPEAT 4
@@ -396,7 +397,7 @@ page 8
   TEXT ~Czego więcej potrzebuje kineskop kolorowy~
   TEXT
   TEXT                          monochromatyczny       kolorowy
-  TEXT Wysokie napięcie anody   niższe, nawet ≈12 kV   ≈25 kV (20-27 kV)
+  TEXT Wysokie napięcie anody   niższe, od ≈12 kV      ≈25 kV (20-27 kV)
   TEXT Wyrzutnie                jedna                  trzy: R, G i B
   TEXT Ekran                    biały luminofor        triady lub paski R, G, B
   TEXT Kąt odchylania           90° lub 110°           90° lub 110°
@@ -407,7 +408,7 @@ page 8
   TEXT ~Wysokie napięcie~ daje w obu odbiornikach stopień końcowy linii:
   TEXT ~transformator diodowo-dzielony~ (do około 27 kV) albo transformator
   TEXT linii i ~powielacz napięcia~. Wewnętrzna i zewnętrzna warstwa grafitu
-  TEXT kineskopu tworzą kondensator, który trzyma ładunek także po wyłączeniu:
+  TEXT kineskopu tworzą kondensator, który utrzymuje ładunek także po wyłączeniu:
   TEXT przed wyjęciem kineskopu trzeba go rozładować.
   TEXT
   TEXT Każda z trzech wyrzutni ma własną katodę, sterowaną sygnałem swojej
@@ -450,10 +451,11 @@ page 9
   TEXT samozbieżną potrzebuje tylko niewielkiej korekcji statycznej.
   TEXT
   TEXT ~Czystość koloru~: każdy strumień trafia tylko w luminofor swojej barwy.
-  TEXT Psuje ją pole magnetyczne (Ziemi, głośnika, magnesu przy ekranie):
-  TEXT namagnesowana maska odchyla strumienie i na ekranie pojawiają się
-  TEXT barwne plamy. Czystość ustawia się magnesami czystości na szyjce,
-  TEXT a maskę rozmagnesowuje ~pętla rozmagnesowująca~ (następna strona).
+  TEXT Psuje ją pole magnetyczne (Ziemi, głośnika, magnesu przy ekranie), które
+  TEXT magnesuje maskę; namagnesowana maska odchyla strumienie i na ekranie
+  TEXT pojawiają się barwne plamy. Czystość ustawia się magnesami czystości
+  TEXT na szyjce, a maskę rozmagnesowuje ~pętla rozmagnesowująca~ (następna
+  TEXT strona).
   TEXT Zbieżność i czystość sprawdza się na obrazie kratki i na czerwonym polu.
   END_OF_PAGE
 
@@ -507,11 +509,11 @@ page 10
   MOVE_PEN 24, 326
   TEXT Po włączeniu zimny ~pozystor~ przepuszcza duży prąd przemienny 50 Hz;
   TEXT prąd grzeje go, opór rośnie i prąd pętli maleje prawie do zera:
-  TEXT zanikające pole rozmagnesowuje maskę. Pomiar: oscyloskop do PK1 tylko
-  TEXT przez ~transformator separujący~ (układ jest połączony z siecią).
-  TEXT Pozystor musi ostygnąć: drugie włączenie zaraz po pierwszym nie
-  TEXT rozmagnesuje maski. Plamy, które nie znikają po włączeniu zimnego
-  TEXT odbiornika, to przerwa pozystora lub pętli albo brak ich połączenia.
+  TEXT zanikające pole rozmagnesowuje maskę. Pozystor musi ostygnąć: drugie
+  TEXT włączenie zaraz po pierwszym nie rozmagnesuje maski. Plamy, które nie
+  TEXT znikają po włączeniu zimnego odbiornika, oznaczają przerwę w pętli lub
+  TEXT pozystorze. Pomiar w PK1: oscyloskop na rezystorze około 1 Ω w obwodzie
+  TEXT pętli, tylko przez ~transformator separujący~ (układ połączony z siecią).
   END_OF_PAGE
 
 page 11
@@ -519,11 +521,10 @@ page 11
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Balans bieli~ i jego ustawianie
-  TEXT
   TEXT Trzy wyrzutnie mają różne ~napięcia zatkania~, a luminofory różną
-  TEXT wydajność. Obraz szary wygląda szaro tylko wtedy, gdy trzy strumienie
-  TEXT są ze sobą w stałym stosunku w całym zakresie jasności: od czerni
-  TEXT do bieli. Ustawia się to w dwóch krokach.
+  TEXT wydajność. Szare pole jest szare, bez zabarwienia, tylko wtedy, gdy prądy
+  TEXT trzech strumieni są ze sobą w stałym stosunku w całym zakresie jasności:
+  TEXT od czerni do bieli. Ustawia się to w trzech krokach.
   TEXT
   SET_COLOURS 0, 1
   TEXT ~1. Balans w czerni~ (napięcia stałe katod, regulatory zatkania):

@@ -1,7 +1,8 @@
 // The course as the package holds it (built from content/, not the frozen test copy): every
 // lesson walked from its first page by "Kontynuacja" must pass each of its pages once, in
 // order, and end after the last (no page that ends the lesson early, no jump back); every
-// question of every test, answered with its own key, must count as right.
+// question of every test, answered with its own key, must count as right; every hot area
+// that leads somewhere must lead there when pressed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "tvtutor/engine/loader.h"
 #include "tvtutor/engine/test_engine.h"
 #include "tvtutor/engine/topics.h"
+#include "tvtutor/toolkit/picture.h"
 
 namespace {
 
@@ -78,6 +80,52 @@ TEST_F(CourseWalk, EveryLessonEndsAfterItsLastPage) {
     tvt::FreeScript();
     EXPECT_EQ(walked, pages) << "pages passed by Kontynuacja";
   }
+}
+
+// Every hot area a page gives a page to (SET_VARIABLE) leads there when it is pressed with
+// the left button, and that page exists: the jumps a lesson's text asks the student for.
+TEST_F(CourseWalk, EveryJumpOfAHotAreaLeadsToItsPage) {
+  UsePackage();
+  int jumps = 0;
+  for (size_t n = engine::FirstTopic(ScriptKind::Lesson); n <= engine::TopicCount; ++n) {
+    const engine::TopicEntry& topic = engine::TopicTable[n - 1];
+    const engine::ScriptStore store = Decode(engine::ScriptFileName(n, ScriptKind::Lesson));
+    for (uint16_t page : Labelled(store)) {
+      SCOPED_TRACE(std::string(topic.key) + " page " + std::to_string(page));
+      // The page once, to learn its hot areas and the pages they lead to.
+      Begin("key Esc\nkey Esc\nkey Esc\n");
+      ASSERT_TRUE(tvt::LoadScript(topic.name, ScriptKind::Lesson));
+      tvt::RunPage(page);
+      const tvt::PictureState areas = tvt::Pictures();
+      const auto variables = tvt::Engine().ScriptVariables;
+      tvt::FreeScript();
+      for (int a = 1; a <= areas.HotAreaCount && a <= 50; ++a) {
+        const int target = variables[size_t(a)];
+        if (target <= 0) continue;
+        SCOPED_TRACE("hot area " + std::to_string(a));
+        EXPECT_NE(store.PageTable[std::min(target, int(engine::MaxPage))], 0) << "leads to page " << target << ", which has no label";
+        // A point of the area that no earlier area covers (the first area hit is taken).
+        const tvt::HotArea& h = areas.HotAreaTable[size_t(a)];
+        int px = -1, py = -1;
+        for (int y = h.AreaY1 + 1; y < h.AreaY2 && px < 0; ++y)
+          for (int x = h.AreaX1 + 1; x < h.AreaX2 && px < 0; ++x) {
+            bool earlier = false;
+            for (int b = 1; b < a && !earlier; ++b) {
+              const tvt::HotArea& o = areas.HotAreaTable[size_t(b)];
+              earlier = o.AreaX1 < x && x < o.AreaX2 && o.AreaY1 < y && y < o.AreaY2;
+            }
+            if (!earlier) px = x, py = y;
+          }
+        if (px < 0) continue;  // wholly under earlier areas: a balloon-only part
+        Begin("click " + std::to_string(px) + " " + std::to_string(py) + " left\nkey Esc\nkey Esc\n");
+        ASSERT_TRUE(tvt::LoadScript(topic.name, ScriptKind::Lesson));
+        EXPECT_EQ(tvt::RunPage(page), target);
+        tvt::FreeScript();
+        ++jumps;
+      }
+    }
+  }
+  EXPECT_GT(jumps, 0) << "no lesson page has a jump";  // the walk found the pictures
 }
 
 TEST_F(CourseWalk, EveryQuestionTakesItsRightAnswer) {

@@ -1,0 +1,1 @@
+target_link_libraries(fuzz_tvtool_glyphs PRIVATE tvtool_lib)
