@@ -181,7 +181,7 @@ page 5
   TEXT tuba
   MOVE_PEN 102, 130
   TEXT w.cz.
-  MOVE_PEN 248, 112
+  MOVE_PEN 188, 62
   TEXT mieszacz
   MOVE_PEN 248, 174
   TEXT oscylator
@@ -211,20 +211,20 @@ page 6
   CLEAR_PAGE
   MOVE_PEN 24, 10
   TEXT ~Pasmo Ku~ i dwa zakresy konwertera uniwersalnego
-  # scale: 200 px a gigahertz from 10,7 GHz at x 40 (10,7-12,75 GHz = 410 px)
+  # scale: 200 px a gigahertz from 10,7 GHz at x 40 (10,7-12,75 GHz = 410 px); ticks every 0,5 GHz from 11,0
   LINE 40, 150, 450, 150
   CALC_A 0
-  REPEAT 5
-    LINE 60+%A*100, 146, 60+%A*100, 154
+  REPEAT 4
+    LINE 100+%A*100, 146, 100+%A*100, 154
     CALC_A %A+1
   END_REPEAT
   LINE 40, 144, 40, 156
   LINE 450, 144, 450, 156
   MOVE_PEN 28, 158
   TEXT 10,7
-  MOVE_PEN 116, 158
+  MOVE_PEN 84, 158
   TEXT 11,0
-  MOVE_PEN 316, 158
+  MOVE_PEN 284, 158
   TEXT 12,0
   MOVE_PEN 430, 158
   TEXT 12,75
