@@ -41,7 +41,8 @@ section 1
   TEXT i nadaje w dół, na obszar wielu krajów. Widz odbiera go ~czaszą~ z
   TEXT ~konwerterem LNB~ w ognisku; kabel prowadzi sygnał do tunera
   TEXT satelitarnego, a ten oddaje obraz i dźwięk telewizorowi.
-  TEXT Prawy przycisk na części rysunku: opis; lewy: strona o tej części.
+  TEXT Prawy przycisk na części rysunku: opis; lewy (satelita, czasza, LNB,
+  TEXT tuner, TV): strona o tej części.
   END_OF_PAGE
 
 page 2
@@ -154,10 +155,8 @@ section 4
   FILLED_BAR 144, 194, 156, 206
   MOVE_PEN 40, 304
   TEXT czasza
-  MOVE_PEN 128, 216
-  TEXT ognisko
-  MOVE_PEN 128, 230
-  TEXT (LNB)
+  MOVE_PEN 164, 204
+  TEXT ognisko (LNB)
   MOVE_PEN 428, 100
   TEXT fale
   TEXT z satelity
