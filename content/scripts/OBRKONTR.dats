@@ -37,7 +37,7 @@ page 2
   MOVE_PEN 24, 60
   TEXT Za chwilę program pokaże na całym ekranie obraz kontrolny:
   TEXT szare tło z białą siatką kwadratów, duże białe koło, w nim napis
-  TEXT stacji, czarne i białe bloki z cienką pionową kreską, rząd pasów
+  TEXT stacji, czarne i białe bloki z cienką czarną kreską, rząd pasów
   TEXT barwnych, krzyż środka z zegarem, pięć pól prążków, skalę
   TEXT szarości od czerni do bieli i u dołu napis w czarnym polu;
   TEXT po bokach - kolorowe bloki.
@@ -57,6 +57,49 @@ page 3
   CLEAR_PAGE
   MOVE_PEN 24, 10
   TEXT ~Układ pól planszy~ (w połowie skali ekranu 640 x 480)
+  # the circle white as on the card, then the layout over it
+  SET_COLOURS 15, 0
+  FILLED_ELLIPSE 176, 160, 110, 110
+  # side blocks in colour
+  SET_COLOURS 10, 4
+  FILLED_BAR 36, 60, 55, 160
+  FILLED_BAR 297, 60, 316, 160
+  SET_COLOURS 11, 4
+  FILLED_BAR 55, 60, 74, 95
+  FILLED_BAR 278, 60, 297, 95
+  SET_COLOURS 12, 4
+  FILLED_BAR 36, 160, 55, 260
+  SET_COLOURS 9, 4
+  FILLED_BAR 297, 160, 316, 260
+  SET_COLOURS 6, 4
+  FILLED_BAR 55, 225, 74, 260
+  FILLED_BAR 278, 225, 297, 260
+  # colour bars in colour: yellow, cyan, green, magenta, red, blue
+  SET_COLOURS 14, 4
+  FILLED_BAR 66, 114, 102, 151
+  SET_COLOURS 11, 4
+  FILLED_BAR 103, 114, 139, 151
+  SET_COLOURS 10, 4
+  FILLED_BAR 139, 114, 176, 151
+  SET_COLOURS 13, 4
+  FILLED_BAR 176, 114, 213, 151
+  SET_COLOURS 12, 4
+  FILLED_BAR 213, 114, 249, 151
+  SET_COLOURS 9, 4
+  FILLED_BAR 249, 114, 286, 151
+  # grey scale, each step in the nearest of the four greys
+  SET_COLOURS 0, 4
+  FILLED_BAR 66, 207, 110, 225
+  SET_COLOURS 8, 4
+  FILLED_BAR 110, 207, 176, 225
+  SET_COLOURS 7, 4
+  FILLED_BAR 176, 207, 242, 225
+  SET_COLOURS 0, 4
+  FILLED_BAR 138, 59, 211, 77
+  FILLED_BAR 66, 77, 120, 95
+  FILLED_BAR 231, 77, 286, 95
+  FILLED_BAR 121, 226, 231, 244
+  SET_COLOURS 0, 4
   MOVE_PEN 16, 40
   PICTURE OBRPLAN.CGV
   SET_VARIABLE 1=4
@@ -65,27 +108,6 @@ page 3
   SET_VARIABLE 4=6
   SET_VARIABLE 5=5
   SET_VARIABLE 7=4
-  # colour bars in colour: yellow, cyan, green, magenta, red, blue
-  SET_COLOURS 14, 4
-  FILLED_BAR 67, 115, 102, 150
-  SET_COLOURS 11, 4
-  FILLED_BAR 104, 115, 138, 150
-  SET_COLOURS 10, 4
-  FILLED_BAR 140, 115, 175, 150
-  SET_COLOURS 13, 4
-  FILLED_BAR 177, 115, 212, 150
-  SET_COLOURS 12, 4
-  FILLED_BAR 214, 115, 248, 150
-  SET_COLOURS 9, 4
-  FILLED_BAR 250, 115, 285, 150
-  # grey scale, nearest of the four greys
-  SET_COLOURS 0, 4
-  FILLED_BAR 67, 208, 109, 224
-  SET_COLOURS 8, 4
-  FILLED_BAR 111, 208, 175, 224
-  SET_COLOURS 15, 4
-  FILLED_BAR 243, 208, 285, 224
-  SET_COLOURS 0, 4
   MOVE_PEN 350, 40
   TEXT siatka 16 x 12
   MOVE_PEN 350, 80
@@ -98,17 +120,17 @@ page 3
   TEXT prążki 0,8-4,8 MHz
   MOVE_PEN 350, 208
   TEXT skala szarości
-  MOVE_PEN 350, 250
+  MOVE_PEN 350, 236
   TEXT koło
   LINE 288, 86, 344, 86
   LINE 288, 131, 344, 131
   LINE 272, 155, 344, 155
   LINE 270, 185, 344, 185
   LINE 288, 215, 344, 215
-  LINE 312, 257, 344, 257
+  LINE 258, 243, 344, 243
   MOVE_PEN 24, 292
   TEXT Prawy przycisk na polu: co ono sprawdza. Lewy przycisk na siatce,
-  TEXT kole, bloczkach, pasach, prążkach lub skali: strona o tym polu.
+  TEXT kole, blokach, pasach, prążkach lub skali: strona o tym polu.
   TEXT Wszystkie pola leżą w kole o średnicy około 440 linii; wokół niego
   TEXT jest siatka, a po bokach kolorowe bloki, które pokazują, czy obraz
   TEXT mieści się w ramce ekranu. Zegar podaje godzinę i dowodzi, że obraz
@@ -187,7 +209,25 @@ page 5
   END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 40, 126
-  TEXT czerń   1       2       3      4      5      6      7      biel
+  TEXT czerń
+  MOVE_PEN 121, 126
+  TEXT 1
+  MOVE_PEN 178, 126
+  TEXT 2
+  MOVE_PEN 235, 126
+  TEXT 3
+  MOVE_PEN 292, 126
+  TEXT 4
+  MOVE_PEN 349, 126
+  TEXT 5
+  MOVE_PEN 406, 126
+  TEXT 6
+  MOVE_PEN 463, 126
+  TEXT 7
+  MOVE_PEN 520, 126
+  TEXT 8
+  MOVE_PEN 560, 126
+  TEXT biel
   MOVE_PEN 24, 156
   TEXT Skala to rząd pól o równo rosnącej jasności; nasza plansza ma ich
   TEXT dziesięć, od czerni do bieli. Dobrze ustawiony odbiornik pokazuje
@@ -319,7 +359,7 @@ page 8
   TEXT (napięcie sygnału wizji przy skoku z czerni do bieli)
   MOVE_PEN 24, 186
   TEXT Czarne i białe bloki mają ostre krawędzie, a ~impuls igłowy~ to
-  TEXT bardzo wąska biała kreska na czarnym tle. Tor wizji powinien oddać
+  TEXT bardzo wąska czarna kreska na białym tle. Tor wizji powinien oddać
   TEXT je bez zmian:
   TEXT - ~smuga~ za krawędzią lub rozmyta kreska: za wąskie pasmo,
   TEXT - powtarzające się, zanikające obwódki (~dzwonienie~): zbyt podbite
@@ -402,12 +442,12 @@ page 10
   TEXT prążki są wyraźne, 2,8 MHz blade, a wyższe zlały się w jednolicie
   TEXT szare pola - średnią jasność prążków. Obraz jest nieostry w poziomie,
   TEXT krawędzie bloków mają smugi. Przyczyny:
-  TEXT - odstrojony wzmacniacz p.cz. (zła charakterystyka, zły ~ARCz~),
+  TEXT - odstrojony wzmacniacz p.cz. (zła charakterystyka przenoszenia),
   TEXT - źle dostrojony kanał w głowicy,
   TEXT - uszkodzony tor luminancji (filtr, linia opóźniająca).
-  TEXT Prążki szare jednakowo w poziomie i w pionie obrazu, przy ostrych
-  TEXT liniach siatki w pionie - to pasmo; rozmyte wszystkie linie, także
-  TEXT poziome - to ostrość plamki (~skupienie~) w kineskopie.
+  TEXT Szare prążki przy ostrych poziomych liniach siatki - winne pasmo;
+  TEXT rozmyte wszystkie linie, także poziome - winna ostrość plamki
+  TEXT (~skupienie~) w kineskopie.
   END_OF_PAGE
 
 page 11
@@ -493,32 +533,40 @@ section 13
   CLEAR_PAGE
   MOVE_PEN 24, 10
   TEXT ~Regulacja odbiornika na planszy kontrolnej~ (typowy układ)
-  MOVE_PEN 20, 36
+  MOVE_PEN 16, 40
   PICTURE OBRPOMIA.CGV
-  MOVE_PEN 24, 64
+  MOVE_PEN 154, 48
+  PLAIN_TEXT odbiornik
+  MOVE_PEN 24, 88
   PLAIN_TEXT generator
-  MOVE_PEN 228, 44
+  MOVE_PEN 164, 82
   PLAIN_TEXT głowica,
-  MOVE_PEN 228, 54
+  MOVE_PEN 164, 94
   PLAIN_TEXT p.cz., det.
-  MOVE_PEN 324, 50
-  PLAIN_TEXT tor wizji, kin.
-  MOVE_PEN 268, 158
+  MOVE_PEN 304, 82
+  PLAIN_TEXT tor wizji,
+  MOVE_PEN 304, 94
+  PLAIN_TEXT kineskop
+  MOVE_PEN 284, 150
   PLAIN_TEXT PK1
-  MOVE_PEN 336, 150
+  MOVE_PEN 324, 164
   PLAIN_TEXT oscyloskop
+  MOVE_PEN 16, 196
+  PLAIN_TEXT nie w skali
   # the staircase of one line of the grey scale on the oscilloscope at PK1, computed
-  LINE 420, 60, 420, 180
-  LINE 420, 180, 620, 180
+  LINE 430, 60, 430, 190
+  LINE 430, 190, 620, 190
   CALC_A 0
   REPEAT 10
-    LINE 440+%A*17, 170-%A*11, 457+%A*17, 170-%A*11
-    LINE 457+%A*17, 170-%A*11, 457+%A*17, 159-%A*11
+    LINE 440+%A*17, 180-%A*11, 457+%A*17, 180-%A*11
+    LINE 457+%A*17, 180-%A*11, 457+%A*17, 169-%A*11
     CALC_A %A+1
   END_REPEAT
-  MOVE_PEN 424, 40
-  PLAIN_TEXT PK1: schody skali (typowo)
-  MOVE_PEN 24, 200
+  MOVE_PEN 436, 44
+  PLAIN_TEXT PK1: schody skali
+  MOVE_PEN 440, 196
+  PLAIN_TEXT od czerni do bieli
+  MOVE_PEN 24, 214
   TEXT Generator daje planszę na kanale, na który nastawiono odbiornik;
   TEXT oscyloskop w punkcie PK1 (wyjście detektora wizji) pokazuje linię
   TEXT skali szarości jako dziesięć równych schodów. Kolejność pracy:
@@ -552,7 +600,7 @@ page 14
   TEXT stopnie zlane          jasność, kontrast     PK1: schody skali
   TEXT stopnie zabarwione     wzmacniacze R G B     napięcia katod,
   TEXT                                              balans w czerni
-  TEXT złe barwy pasów        dekoder koloru        generator podnośnej
+  TEXT złe barwy pasów        dekoder koloru        sygnały R-Y i B-Y
   TEXT pasy bez koloru        dekoder (wyłącznik)   sygnał chrominancji
   TEXT kreska powtórzona      antena (odbicia)      kierunek anteny
   TEXT w prawo
