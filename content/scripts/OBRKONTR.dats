@@ -1,3 +1,4 @@
+# style: strict
 # OBRAZY KONTROLNE: the test card of the course shown early, its fields one by one
 # (grid and circle, grey scale, frequency gratings, colour bars, needle pulse and edges),
 # the card as faults change it, the adjustment of a set with it, a fault table, a summary.
@@ -241,7 +242,7 @@ page 5
   TEXT   balans w bieli (wzmocnienia R i B).
   TEXT Przykład: sygnał wizji ma od czerni do bieli 700 mV; dziesięć pól
   TEXT to dziewięć równych skoków po około 700 / 9 ≈ 78 mV. Oscyloskop
-  TEXT w torze wizji pokazuje je jako schody (strona 12).
+  TEXT w torze wizji pokazuje je jako schodki (strona 13).
   END_OF_PAGE
 
 page 6
@@ -322,7 +323,7 @@ page 7
   TEXT Przykład: luminancja Y = 0,299 R + 0,587 G + 0,114 B. Dla żółtego
   TEXT (R = G = 1, B = 0) Y = 0,299 + 0,587 ≈ 0,89, dla niebieskiego 0,11.
   TEXT Pasy maleją więc od lewej w jasności: przy wyłączonym kolorze
-  TEXT widać schody szarości, co sprawdza też tor luminancji.
+  TEXT widać schodki szarości, co sprawdza też tor luminancji.
   END_OF_PAGE
 
 page 8
@@ -523,7 +524,7 @@ page 12
   TEXT Kolejność: najpierw jasność i kontrast tak, by było widać dziesięć
   TEXT stopni, potem balans w czerni na ciemnych, wreszcie w bieli na jasnych.
   TEXT Oscyloskop na wyjściu detektora wizji (~PK1~) pokazuje linię skali
-  TEXT jako schody; ich równe stopnie mówią, że błąd leży za torem wizji,
+  TEXT jako schodki; ich równe stopnie mówią, że błąd leży za torem wizji,
   TEXT w końcowych wzmacniaczach lub w kineskopie.
   END_OF_PAGE
 
@@ -563,13 +564,13 @@ section 13
     CALC_A %A+1
   END_REPEAT
   MOVE_PEN 436, 44
-  PLAIN_TEXT PK1: schody skali
+  PLAIN_TEXT PK1: schodki skali
   MOVE_PEN 440, 196
   PLAIN_TEXT od czerni do bieli
   MOVE_PEN 24, 214
   TEXT Generator daje planszę na kanale, na który nastawiono odbiornik;
   TEXT oscyloskop w punkcie PK1 (wyjście detektora wizji) pokazuje linię
-  TEXT skali szarości jako dziesięć równych schodów. Kolejność pracy:
+  TEXT skali szarości jako dziesięć równych schodków. Kolejność pracy:
   TEXT   1. dostrój kanał: prążki do 4,8 MHz wyraźne, bez przesłuchów,
   TEXT   2. jasność i kontrast: widoczne wszystkie stopnie szarości,
   TEXT   3. geometria: okrągłe koło, równe kratki, bloki w ramce,
@@ -597,7 +598,7 @@ page 14
   TEXT lub wydłużone          lub linii             odchylania (wysokość)
   TEXT kratki nierówne        liniowość odchylania  piła prądu pola
   TEXT koło jajowate                                (oscyloskop)
-  TEXT stopnie zlane          jasność, kontrast     PK1: schody skali
+  TEXT stopnie zlane          jasność, kontrast     PK1: schodki skali
   TEXT stopnie zabarwione     wzmacniacze R G B     napięcia katod,
   TEXT                                              balans w czerni
   TEXT złe barwy pasów        dekoder koloru        sygnały R-Y i B-Y
@@ -622,7 +623,7 @@ page 15
   TEXT - Prążki 0,8 / 1,8 / 2,8 / 3,8 / 4,8 MHz: pasmo toru wizji;
   TEXT   przy 4,8 MHz w linii 52 µs mieści się około 250 okresów.
   TEXT - Pasy barwne (żółty, błękitny, zielony, purpurowy, czerwony,
-  TEXT   niebieski): dekoder, odcień, nasycenie; bez koloru - schody.
+  TEXT   niebieski): dekoder, odcień, nasycenie; bez koloru - schodki.
   TEXT - Impuls igłowy i krawędzie: smugi, dzwonienie, odbicia
   TEXT   (1 µs ≈ 300 m drogi ≈ 1/52 szerokości obrazu).
   TEXT - Kolejność regulacji: kanał, jasność i kontrast, geometria,
