@@ -132,7 +132,7 @@ page 3
   MOVE_PEN 24, 292
   TEXT Prawy przycisk na polu: co ono sprawdza. Lewy przycisk na siatce,
   TEXT kole, blokach, pasach, prążkach lub skali: strona o tym polu.
-  TEXT Wszystkie pola leżą w kole o średnicy około 440 linii; wokół niego
+  TEXT Prawie wszystkie pola leżą w dużym białym kole; wokół niego
   TEXT jest siatka, a po bokach kolorowe bloki, które pokazują, czy obraz
   TEXT mieści się w ramce ekranu. Zegar podaje godzinę i dowodzi, że obraz
   TEXT jest nadawany teraz, a nie zatrzymany.
@@ -162,12 +162,13 @@ section 4
   TEXT jego szerokość równa się
   TEXT wysokości.
   MOVE_PEN 24, 296
-  TEXT Przykład: koło ma średnicę około 440 linii z 575 czynnych, czyli
-  TEXT 440 / 575 ≈ 0,77 wysokości obrazu. Na ekranie o wysokości obrazu
-  TEXT 30 cm (szerokość 40 cm przy 4:3) koło ma więc około 0,77 · 30 ≈ 23 cm
-  TEXT średnicy - i tyle samo trzeba zmierzyć w poziomie. Gdy w poziomie
-  TEXT jest 25 cm, a w pionie 23 cm, za duża jest amplituda odchylania
-  TEXT poziomego (szerokość) albo za mała pionowego (wysokość).
+  TEXT Przykład: na planszach z kołem ma ono typowo średnicę około 440
+  TEXT linii z 575 czynnych, czyli 440 / 575 ≈ 0,77 wysokości obrazu.
+  TEXT Na ekranie o wysokości obrazu 30 cm (szerokość 40 cm przy 4:3) koło
+  TEXT ma około 0,77 · 30 ≈ 23 cm średnicy - i tyle samo trzeba zmierzyć
+  TEXT w poziomie. Gdy w poziomie jest 25 cm, a w pionie 23 cm, za duża
+  TEXT jest amplituda odchylania poziomego (szerokość) albo za mała
+  TEXT pionowego (wysokość).
   END_OF_PAGE
 
 page 5
@@ -404,7 +405,7 @@ section 9
   TEXT Błąd rosnący ku brzegom:
   TEXT zbieżność dynamiczna.
   MOVE_PEN 24, 296
-  TEXT Rysunek: linie R i B przesunięte o 3 punkty w przeciwne strony względem G.
+  TEXT Rysunek: R i B przesunięte względem G o 3 punkty w poziomie i 2 w pionie.
   TEXT Zbieżność ocenia się na siatce i krzyżu środka, nie na obrazie
   TEXT programu: cienka biała linia rozszczepia się na barwne linie już
   TEXT przy błędzie ułamka milimetra. Przed zbieżnością trzeba ustawić
@@ -512,7 +513,7 @@ page 12
   FILLED_BAR 553, 104, 600, 136
   SET_COLOURS 0, 4
   MOVE_PEN 40, 82
-  TEXT kontrast za duży: stopnie 6-9 zlały się w biel
+  TEXT kontrast za duży: stopnie od 6 do bieli zlały się w biel
   MOVE_PEN 40, 142
   TEXT zły balans w czerni: ciemne stopnie niebieskie
   MOVE_PEN 24, 176
@@ -617,7 +618,7 @@ page 15
   TEXT - Obraz kontrolny jest znany co do punktu: każda różnica na
   TEXT   ekranie to błąd toru sygnału lub odchylania, nie programu.
   TEXT - Siatka i koło: geometria, liniowość, proporcje 4:3 i zbieżność;
-  TEXT   koło o średnicy około 440 linii musi być okrągłe.
+  TEXT   koło musi być okrągłe: szerokość równa wysokości.
   TEXT - Skala szarości (tu 10 stopni): jasność, kontrast i balans bieli
   TEXT   - każdy stopień osobny i czysto szary.
   TEXT - Prążki 0,8 / 1,8 / 2,8 / 3,8 / 4,8 MHz: pasmo toru wizji;
