@@ -24,9 +24,10 @@ section 1
   TEXT  - ~system dwunośny~: druga, analogowa nośna FM tuż obok pierwszej;
   TEXT  - ~NICAM 728~: cyfrowy dźwięk stereo na osobnej nośnej 5,85 MHz.
   TEXT
-  TEXT Polska (normy D i K) wybrała NICAM: próby w 1994 roku, regularne
-  TEXT nadawanie od stycznia 1997 roku. Fonia FM 6,5 MHz została - z niej
-  TEXT gra każdy odbiornik mono. System dwunośny poznamy dla porównania.
+  TEXT Polska (normy D i K) wybrała NICAM w normie D1: próby w 1994 roku,
+  TEXT regularne nadawanie od stycznia 1997 roku. Fonia FM 6,5 MHz pozostała -
+  TEXT z niej gra każdy odbiornik mono. System dwunośny, używany w innych
+  TEXT krajach, poznamy tylko dla porównania.
   # two loudspeakers and a listener
   RECTANGLE 160, 300, 200, 350
   CIRCLE 180, 325, 14
@@ -104,9 +105,9 @@ page 3
   TEXT Przykład: gdy nadajnik wizji ma moc 10 kW, nośna fonii FM ma
   TEXT 10 kW / 20 = 500 W, a nośna NICAM 10 kW / 100 = 100 W.
   TEXT
-  TEXT Dlaczego NICAM tak słaby? Sygnał cyfrowy znosi duży szum: odbiornik
-  TEXT musi tylko rozpoznać, który z czterech stanów fazy nadano. Słaba
-  TEXT nośna mniej zakłóca obraz i fonię FM obok niej.
+  TEXT Dlaczego nośna NICAM może być tak słaba? Sygnał cyfrowy jest odporny
+  TEXT na szum: odbiornik musi tylko rozpoznać, którą z czterech zmian fazy
+  TEXT nadano. Słaba nośna mniej zakłóca obraz i fonię FM obok niej.
   TEXT
   TEXT Odbiornik bez dekodera NICAM nie korzysta z nośnej 5,85 MHz: jego
   TEXT filtr fonii przepuszcza tylko 6,5 MHz, więc gra z fonii FM jak dawniej.
@@ -116,7 +117,7 @@ section 4
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~NICAM 728~ - dźwięk w postaci cyfr
+  TEXT ~NICAM 728~ - dźwięk w postaci cyfrowej
   TEXT
   TEXT Nadajnik próbkuje każdy kanał, L i R, 32 000 razy na sekundę
   TEXT (32 kHz) i zamienia każdą próbkę na liczbę 14-bitową. Przesyła się
@@ -129,12 +130,13 @@ section 4
   TEXT Do każdej milisekundy dochodzi 8 + 5 + 11 = 24 bity ramki, więc
   TEXT    704 + 24 = 728 bitów w 1 ms = 728 kbit/s - stąd nazwa NICAM 728.
   TEXT
-  TEXT Zaleta: szum i zakłócenia na drodze nie wchodzą do dźwięku, dopóki
-  TEXT odbiornik poprawnie odczytuje bity. Przy próbkowaniu 32 kHz pasmo
-  TEXT dźwięku sięga prawie 16 kHz (połowa częstotliwości próbkowania),
-  TEXT a dwa kanały są od siebie całkowicie oddzielone - nie ma przesłuchu
-  TEXT jak w torach analogowych. Wada: gdy bitów nie da się odczytać, dźwięk
-  TEXT NICAM znika od razu; odbiornik przełącza się wtedy na fonię FM.
+  TEXT Zaleta: szum i zakłócenia na drodze sygnału nie wchodzą do dźwięku,
+  TEXT dopóki odbiornik poprawnie odczytuje bity. Pasmo dźwięku musi być
+  TEXT węższe niż połowa częstotliwości próbkowania (16 kHz) - sięga typowo
+  TEXT 15 kHz. Dwa kanały są od siebie całkowicie oddzielone - nie ma
+  TEXT przesłuchu jak w torach analogowych. Wada: gdy bitów nie da się
+  TEXT odczytać, dźwięk NICAM znika od razu; odbiornik przełącza się wtedy
+  TEXT na fonię FM.
   END_OF_PAGE
 
 page 5
@@ -142,7 +144,7 @@ page 5
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Kompandowanie~ prawie chwilowe: 14 bitów w 10
-  TEXT Każdy bit to ok. 6 dB zakresu: 14 bitów - 16 384 poziomy, ok. 84 dB;
+  TEXT Każdy bit daje ok. 6 dB dynamiki: 14 bitów - 16 384 poziomy, ok. 84 dB;
   TEXT 10 bitów - 1024 poziomy, ok. 60 dB. Dla krótkiego bloku próbek
   TEXT nadajnik wybiera jeden zakres, według największej próbki w bloku,
   TEXT i z każdej próbki wysyła 10 bitów tego zakresu. Informację o zakresie
@@ -171,12 +173,13 @@ page 5
   MOVE_PEN 450, 264
   PLAIN_TEXT nic nie ginie
   MOVE_PEN 24, 296
-  TEXT Czerwone bity się wysyła. Przy głośnym dźwięku giną najmłodsze bity:
+  TEXT Wysyła się bity czerwone. Przy głośnym dźwięku giną najmłodsze bity:
   TEXT błąd jest mały wobec głośnej próbki i dźwięk go przykrywa. Przy
   TEXT cichym dźwięku starsze bity są zerami i nic się nie traci - cichy
-  TEXT fragment ma pełną dokładność 14 bitów, tam gdzie szum byłby słyszalny.
-  TEXT Zakres zmienia się co krótki blok, a nie co próbkę: stąd nazwa
-  TEXT "prawie chwilowe". Bit parzystości pozwala wykryć błąd próbki.
+  TEXT fragment ma pełną dokładność 14 bitów, a właśnie w cichych miejscach
+  TEXT błąd zaokrąglenia byłby najlepiej słyszalny. Zakres zmienia się co
+  TEXT krótki blok, a nie co próbkę: stąd nazwa "prawie chwilowe". Bit
+  TEXT parzystości pozwala wykryć błąd próbki.
   END_OF_PAGE
 
 page 6
@@ -300,12 +303,12 @@ page 7
   MOVE_PEN 230, 296
   PLAIN_TEXT nośna, symbole nie w skali
   MOVE_PEN 130, 176
-  PLAIN_TEXT 4 zmiany fazy
+  PLAIN_TEXT 4 położenia fazy
   MOVE_PEN 24, 344
   TEXT Na kole: cztery położenia fazy, strzałka - zmiana o 90° między dwoma
   TEXT symbolami. Prawy przycisk na punkcie objaśnia go. Zakłócenie musi
-  TEXT przesunąć fazę aż o 45°, by dekoder pomylił symbol - dlatego NICAM
-  TEXT może być 20 dB słabszy od wizji.
+  TEXT przesunąć fazę aż o 45°, by dekoder pomylił symbol - dlatego nośna
+  TEXT NICAM może być o 20 dB słabsza od nośnej wizji.
   END_OF_PAGE
 
 page 8
@@ -382,7 +385,7 @@ section 9
   CLEAR_PAGE
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
-  TEXT ~System dwunośny~ - druga metoda, nie ta z TVP
+  TEXT ~System dwunośny~ - inna metoda, niestosowana w TVP
   TEXT Drugi sposób na stereo jest analogowy: obok zwykłej nośnej fonii
   TEXT nadaje się drugą nośną FM, słabszą o 7 dB (20 dB pod wizją).
   TEXT W normie B/G (np. w Niemczech) pierwsza leży 5,5 MHz nad wizją,
@@ -394,7 +397,8 @@ section 9
   TEXT druga nośna 6,258, 6,742 albo 5,742 MHz nad wizją.
   TEXT
   TEXT Przy stereo pierwsza nośna niesie M = (L + R) / 2 - odbiornik mono
-  TEXT gra z niej pełny dźwięk. Druga niesie sygnał R.
+  TEXT gra z niej pełny dźwięk. Druga niesie sygnał R (dlaczego nie L - R,
+  TEXT wyjaśnia następna strona).
   TEXT
   TEXT W Polsce standardem telewizji był NICAM (norma D1), nie system
   TEXT dwunośny; tu służy do porównania: analogowa nośna dodaje szum do
@@ -433,21 +437,25 @@ page 10
   # L, R and M = (L+R)/2 (not to scale)
   CALC_A 0
   REPEAT 66
-    LINE 80+%A*8, 130-14*SIN(%A/4), 88+%A*8, 130-14*SIN((%A+1)/4)
-    LINE 80+%A*8, 175-14*SIN(%A/9), 88+%A*8, 175-14*SIN((%A+1)/9)
-    LINE 80+%A*8, 220-7*SIN(%A/4)-7*SIN(%A/9), 88+%A*8, 220-7*SIN((%A+1)/4)-7*SIN((%A+1)/9)
+    LINE 80+%A*8, 112-14*SIN(%A/4), 88+%A*8, 112-14*SIN((%A+1)/4)
+    LINE 80+%A*8, 154-14*SIN(%A/9), 88+%A*8, 154-14*SIN((%A+1)/9)
+    LINE 80+%A*8, 196-7*SIN(%A/4)-7*SIN(%A/9), 88+%A*8, 196-7*SIN((%A+1)/4)-7*SIN((%A+1)/9)
     CALC_A %A+1
   END_REPEAT
-  MOVE_PEN 40, 126
+  MOVE_PEN 40, 108
   PLAIN_TEXT L
-  MOVE_PEN 40, 171
+  MOVE_PEN 40, 150
   PLAIN_TEXT R
-  MOVE_PEN 40, 216
+  MOVE_PEN 40, 192
   PLAIN_TEXT M
-  MOVE_PEN 24, 244
-  TEXT Druga nośna niesie R, a nie różnicę L - R, bo wtedy ten sam tor niesie
-  TEXT przy dźwięku dwujęzycznym język II bez żadnej zmiany: macierz tylko się
-  TEXT wyłącza. Ceną jest szum. Druga nośna jest o 7 dB słabsza, więc jej tor
+  MOVE_PEN 24, 222
+  TEXT Dlaczego druga nośna niesie R, a nie różnicę L - R jak radio UKW?
+  TEXT W trybie dwujęzycznym ta sama nośna niesie język II - pełny dźwięk.
+  TEXT Sygnał R też jest pełnym dźwiękiem o takim samym poziomie i paśmie:
+  TEXT tor nośnej 2 pracuje jednakowo w obu trybach i zawsze daje zwykły
+  TEXT dźwięk. Sama różnica L - R do słuchania się nie nadaje: głos lektora
+  TEXT ze środka sceny (L = R) znika w niej całkowicie.
+  TEXT Słabą stroną jest szum. Druga nośna jest o 7 dB słabsza, więc jej tor
   TEXT szumi bardziej, a ponieważ L = 2M - R, szum toru R trafia do ~obu~
   TEXT kanałów: do R wprost, do L z przeciwnym znakiem. Przykład: szum
   TEXT 0,01 V w torze R daje R = 0,21 V i L = 0,8 - 0,21 = 0,59 V.
@@ -481,11 +489,11 @@ page 11
   TEXT    117,5 Hz - stereo (macierz L = 2M - R, wskaźnik stereo),
   TEXT    274,1 Hz - dwa języki (macierz wyłączona),
   TEXT    brak tonu - mono.
-  TEXT Dekoder pilota przełącza macierz sam. W NICAM to samo mówią bity
-  TEXT sterujące ramki.
+  TEXT Dekoder pilota sam włącza lub wyłącza macierz. W NICAM tę informację
+  TEXT niosą bity sterujące ramki.
   TEXT
-  TEXT ~Dźwięk dwujęzyczny~: nośna 1 niesie język I - odbiornik mono słyszy
-  TEXT właśnie go - a nośna 2 język II. Widz wybiera przyciskiem I, II albo
+  TEXT ~Dźwięk dwujęzyczny~: nośna 1 niesie język I - odbiornik mono odtwarza
+  TEXT właśnie jego - a nośna 2 język II. Widz wybiera przyciskiem I, II albo
   TEXT I+II (język I w jednym głośniku, II w drugim).
   RECTANGLE 120, 320, 240, 350
   RECTANGLE 400, 320, 520, 350
@@ -507,11 +515,11 @@ section 12
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Fonia quasi-split~ - osobny filtr fonii
-  TEXT W systemie różnicowym nośne fonii powstają w detektorze wizji, z nośną
-  TEXT wizji zmodulowaną obrazem: zmiany amplitudy od obrazu i impulsów pola
-  TEXT przenikają do fonii (~brum~). Dla stereo i NICAM to za dużo. W torze
-  TEXT quasi-split sygnał p.cz. dzieli się na dwie gałęzie, a każda ma własny
-  TEXT ~filtr OFP~. Prawy przycisk na bloku objaśnia go.
+  TEXT W systemie różnicowym nośne fonii 6,5 i 5,85 MHz powstają w detektorze
+  TEXT wizji z nośnej wizji zmodulowanej obrazem; zmiany jej amplitudy od
+  TEXT obrazu i impulsów pola przenikają do fonii (~brum~). Dla stereo i NICAM
+  TEXT to za dużo. W torze quasi-split sygnał p.cz. dzieli się na dwie gałęzie,
+  TEXT a każda ma własny ~filtr OFP~. Prawy przycisk na bloku objaśnia go.
   MOVE_PEN 0, 0
   PICTURE STEQSS.CGV
   MOVE_PEN 32, 174
@@ -601,8 +609,8 @@ page 13
   PLAIN_TEXT US3
   MOVE_PEN 336, 190
   PLAIN_TEXT przełącznik
-  MOVE_PEN 348, 202
-  PLAIN_TEXT głośność
+  MOVE_PEN 340, 202
+  PLAIN_TEXT i głośność
   MOVE_PEN 484, 180
   PLAIN_TEXT US5
   MOVE_PEN 464, 194
@@ -618,7 +626,7 @@ page 13
   MOVE_PEN 24, 286
   TEXT US1 daje obie nośne fonii (quasi-split). Filtr ceramiczny 5,85 MHz
   TEXT prowadzi NICAM do dekodera US2, filtr 6,5 MHz fonię FM do US4. US3
-  TEXT wybiera źródło, reguluje głośność i balans, US5 zasila dwa głośniki.
+  TEXT wybiera źródło, reguluje głośność i balans, US5 wzmacnia L i R.
   TEXT Napięcia zasilania i amplitudy w punktach podaje instrukcja serwisowa
   TEXT danego odbiornika; tu ważne jest, co w którym punkcie ma być:
   TEXT  PK1 - nośna 5,85 MHz o stałej amplitudzie (przed dekoderem),
@@ -708,7 +716,7 @@ page 14
   PLAIN_TEXT PK4: m.cz. L na głośniku
   MOVE_PEN 24, 398
   TEXT Przykład: na PK2 jest dźwięk, na PK4 nie - US5 lub jego zasilanie.
-  TEXT Na PK1 nośna jest, a wskaźnik NICAM nie świeci - dekoder US2.
+  TEXT Na PK1 nośna jest, a wskaźnik NICAM nie świeci - US2 lub jego zasilanie.
   END_OF_PAGE
 
 page 15
@@ -718,7 +726,7 @@ page 15
   TEXT ~Sprawdzanie części stereo~
   TEXT Filtry ceramiczne 5,85 i 6,5 MHz, filtry OFP i dekoder NICAM nie
   TEXT wymagają strojenia. Stroi się tylko to, co podaje instrukcja serwisowa
-  TEXT (np. obwód fazujący toru FM). Sprawdzanie idzie po kolei:
+  TEXT (np. obwód fazujący toru FM). Kolejność sprawdzania:
   TEXT
   TEXT  1. Program stereo NICAM: wskaźnik NICAM musi świecić. Nie świeci -
   TEXT     oscyloskop na PK1: czy jest nośna 5,85 MHz o stałej amplitudzie?
@@ -752,7 +760,7 @@ page 16
   TEXT NICAM - FM - NICAM      antena, głowica        na wejściu odbiornika
   TEXT
   TEXT NICAM świeci, cisza     US5, głośnik,          oscylogram PK2
-  TEXT w jednym głośniku       US3 (balans)           i PK4
+  TEXT w jednym głośniku       US3 (balans)           i PK4 (dla R tor R)
   TEXT
   TEXT program mono: cisza,    filtr 6,5 MHz,         oscylogram PK3
   TEXT NICAM gra dobrze        tor FM US4
@@ -766,7 +774,7 @@ page 16
   TEXT system dwunośny:        tor drugiej nośnej,    wzmocnienia obu torów,
   TEXT szum w L i R, przesłuch macierz                napięcia L i R
   TEXT
-  TEXT Przy braku dźwięku od końca toru: najpierw PK4, potem PK2, PK3 i PK1.
+  TEXT Przy braku dźwięku szuka się od końca toru: PK4, potem PK2, PK3 i PK1.
   END_OF_PAGE
 
 page 17
@@ -777,7 +785,7 @@ page 17
   TEXT
   TEXT  1. Polska: normy D/K, fonia FM 6,5 MHz; stereo to NICAM 728 na
   TEXT     5,85 MHz nad wizją (próby 1994, regularnie od stycznia 1997).
-  TEXT  2. Norma D1: pasmo wizji 5 MHz, NICAM 5,85 MHz, FM 6,5 MHz zostaje;
+  TEXT  2. Norma D1: pasmo wizji 5 MHz, NICAM 5,85 MHz, FM 6,5 MHz pozostaje;
   TEXT     fonia FM 13 dB (20 : 1), NICAM 20 dB (100 : 1) pod wizją.
   TEXT  3. NICAM: 32 kHz, próbki 14-bitowe wysyłane jako 10 bitów i bit
   TEXT     parzystości (kompandowanie prawie chwilowe).
@@ -785,7 +793,8 @@ page 17
   TEXT     11 dodatkowych, 704 dźwięku; 728 kbit/s.
   TEXT  5. DQPSK: para bitów = zmiana fazy o 0°, 90°, 180° lub 270°.
   TEXT  6. Przy błędach NICAM odbiornik wraca do fonii FM.
-  TEXT  7. System dwunośny (nie w TVP): M = (L + R) / 2 i R, L = 2M - R;
+  TEXT  7. System dwunośny (niestosowany w TVP): nośna 1 - M = (L + R) / 2,
+  TEXT     nośna 2 - R (przy dwóch językach język II); macierz L = 2M - R;
   TEXT     szum toru R trafia do obu kanałów. D/K: 6,5 MHz i 6,258, 6,742
   TEXT     lub 5,742 MHz.
   TEXT  8. Pilot 54,6875 kHz: 117,5 Hz stereo, 274,1 Hz dwa języki.
