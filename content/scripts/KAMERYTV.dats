@@ -92,7 +92,7 @@ page 2
   TEXT półobraz 1 (20 ms) odczytuje linie nieparzyste, półobraz 2 parzyste.
   TEXT Przykład: 625 linii · 25 obrazów/s = 15 625 linii/s, więc linia
   TEXT trwa 1 / 15 625 Hz = 64 µs.
-  TEXT Odchylanie kamery sterują impulsy z ~generatora synchronizacji~, te
+  TEXT Odchylaniem kamery sterują impulsy z ~generatora synchronizacji~, te
   TEXT same, które sumator dodaje do sygnału. Odbiornik, synchronizowany
   TEXT nimi, rysuje każdy punkt tam, gdzie kamera go odczytała.
   END_OF_PAGE
@@ -132,7 +132,7 @@ page 3
   TEXT 12 µs
   SET_COLOURS 0, 4
   MOVE_PEN 300, 208
-  TEXT okres linii H = 64 µs (3 okresy)
+  TEXT okres linii H = 64 µs (na rysunku 3)
   MOVE_PEN 56, 44
   TEXT prąd
   MOVE_PEN 590, 108
@@ -141,10 +141,10 @@ page 3
   TEXT Cewki odchylające kamery prowadzą strumień po tarczy prądem
   TEXT piłokształtnym: przez 52 µs strumień przebiega linię od lewej do
   TEXT prawej (~ruch roboczy~), w 12 µs wraca (czerwony ~powrót~). Powrót
-  TEXT mieści się w ~wygaszaniu linii~, więc strumień jest wtedy zatkany
+  TEXT mieści się w ~wygaszaniu linii~, więc strumień jest wtedy wygaszony
   TEXT i nie odczytuje tarczy. Tak samo pracuje odchylanie pionowe, lecz
   TEXT z okresem półobrazu 20 ms; jego powrót mieści się w wygaszaniu
-  TEXT półobrazu: 25 linii, czyli 25 · 64 µs ≈ 1,6 ms.
+  TEXT półobrazu: 25 linii, czyli 25 · 64 µs = 1,6 ms.
   TEXT Przykład: 52 µs + 12 µs = 64 µs, a 64 µs · 312,5 = 20 ms.
   END_OF_PAGE
 
@@ -175,7 +175,7 @@ section 4
   MOVE_PEN 480, 40
   TEXT (nie w skali)
   MOVE_PEN 24, 280
-  TEXT Widikon to szklana bańka. Na wewnętrznej stronie okna leży
+  TEXT Widikon to lampa w szklanej bańce. Na wewnętrznej stronie okna leży
   TEXT przezroczysta ~płytka sygnałowa~, a na niej ~warstwa fotoprzewodząca~
   TEXT z trójsiarczku antymonu. Z tyłu ~wyrzutnia~ wysyła strumień wolnych
   TEXT elektronów; cewka skupiająca ogniskuje go, a cewki odchylające
@@ -218,7 +218,7 @@ page 5
   TEXT +U
   MOVE_PEN 176, 66
   TEXT płytka sygnałowa (wspólna)
-  MOVE_PEN 66, 116
+  MOVE_PEN 90, 116
   TEXT C
   MOVE_PEN 182, 134
   TEXT R
@@ -233,7 +233,7 @@ page 5
   TEXT Strumień, przechodząc po punkcie, ładuje jego tylną stronę do
   TEXT potencjału katody, więc ~kondensator~ punktu ma napięcie +U.
   TEXT Do następnego przejścia mija cały obraz, 40 ms. W tym czasie
-  TEXT ~światło~ zmniejsza opór R warstwy i ładunek odpływa: im jaśniej,
+  TEXT ~światło~ zmniejsza rezystancję R warstwy i ładunek odpływa: im jaśniej,
   TEXT tym więcej. Strumień uzupełnia brakujący ładunek, a prąd tego
   TEXT ładowania płynie przez opornik obciążenia - to jest ~prąd sygnału~,
   TEXT proporcjonalny do światła i bardzo mały: typowo ułamek µA.
@@ -264,17 +264,18 @@ page 6
   TEXT jasny pręt w ruchu w prawo ciągnie za sobą smugę
   MOVE_PEN 24, 184
   TEXT ~Plumbikon~ (od 1962 r.) ma tarczę z tlenku ołowiu PbO w postaci
-  TEXT warstwy p-n o zmiennym składzie; ~satikon~ - z selenu, arsenu
-  TEXT i telluru, używany w kamerach kolorowych lat 80. Obie lampy działają
-  TEXT jak widikon, lecz mają znacznie mniejszą bezwładność.
-  TEXT ~Bezwładność lampy~: przy słabym oświetleniu warstwa nie oddaje ładunku
-  TEXT w jednym przejściu strumienia, więc poruszające się jasne
-  TEXT przedmioty ~smużą~. Widikon ma jej najwięcej, dlatego w studiach
-  TEXT pracowały plumbikony.
+  TEXT warstwy p-n; ~satikon~ - z selenu, arsenu i telluru, używany
+  TEXT w kamerach kolorowych lat 80. Obie lampy działają jak widikon,
+  TEXT lecz mają znacznie mniejszą bezwładność.
+  TEXT ~Bezwładność lampy~: przy słabym oświetleniu strumień nie doładowuje
+  TEXT punktu tarczy w jednym przejściu; reszta sygnału wychodzi w kolejnych
+  TEXT obrazach, więc jasne przedmioty w ruchu ~smużą~. Widikon ma jej
+  TEXT najwięcej, dlatego w kamerach studyjnych pracowały plumbikony.
   TEXT ~Wypalenie tarczy~: długo oglądany jasny obraz zostawia na niej ślad.
-  TEXT Kamery nie wolno kierować na słońce ani zostawiać na jednej scenie.
-  TEXT Lampa potrzebuje też żarzenia, wysokich napięć, starannego
-  TEXT skupiania i czasu na rozgrzanie, a z czasem się zużywa.
+  TEXT Kamery nie wolno kierować na słońce ani zostawiać długo nieruchomej
+  TEXT na jednej scenie. Lampa potrzebuje też żarzenia, kilku napięć
+  TEXT elektrod, starannego skupiania i czasu na nagrzanie, a z czasem
+  TEXT się zużywa.
   END_OF_PAGE
 
 section 7
@@ -297,7 +298,7 @@ section 7
   TEXT
   TEXT Pierwsza matryca CCD
   TEXT w sprzedaży (1974 r.):
-  TEXT 100 · 100 komórek.
+  TEXT 100 na 100 komórek.
   MOVE_PEN 24, 268
   TEXT ~Matryca CCD~ (wynaleziona w 1969 r.) to płytka krzemu z komórkami.
   TEXT Każda komórka to ~kondensator MOS~: światło uwalnia w krzemie
@@ -384,8 +385,8 @@ page 9
   TEXT kamery rozdzielają sygnał jednej linii na trzy sygnały barw.
   TEXT Kamera z trzema lampami musi wybierać trzy tarcze identycznie:
   TEXT ten sam rozmiar, położenie i liniowość rastra. Błąd ~pokrycia~ daje
-  TEXT barwne obwódki przy krawędziach przedmiotów; ustawia się je na
-  TEXT obrazie siatki amplitudami i przesunięciami odchylania lamp.
+  TEXT barwne obwódki przy krawędziach przedmiotów; pokrycie ustawia się
+  TEXT na obrazie siatki amplitudami i przesunięciami odchylania lamp.
   TEXT ~Ustawianie balansu bieli~: kamerę kieruje się na białą kartę
   TEXT i wyrównuje wzmocnienia R, G i B, aż sygnały R-Y i B-Y znikną.
   TEXT Przykład: dla bieli R = G = B = 1, więc Y = 1 i R-Y = B-Y = 0.
@@ -421,9 +422,9 @@ section 10
   TEXT stopień to ~tranzystor polowy~: ma bardzo dużą rezystancję wejścia
   TEXT i mały szum, a szum pierwszego stopnia decyduje o szumie obrazu,
   TEXT bo dalsze stopnie wzmacniają go razem z sygnałem.
-  TEXT Przedwzmacniacz siedzi tuż przy lampie, w ekranie, krótkim
-  TEXT przewodem: każdy pikofarad pojemności wejścia obcina wysokie
-  TEXT częstotliwości sygnału, a pasmo wizji sięga 6 MHz.
+  TEXT Przedwzmacniacz umieszcza się tuż przy lampie, w ekranie, i łączy
+  TEXT z nią krótkim przewodem: każdy pikofarad pojemności wejścia obcina
+  TEXT wysokie częstotliwości sygnału, a pasmo wizji sięga 6 MHz.
   TEXT Oscylogram za przedwzmacniaczem: schodki szarości linii bez impulsów
   TEXT synchronizacji - dodaje je dopiero sumator (strona 12).
   TEXT Prawy przycisk na elemencie schematu pokazuje jego opis.
@@ -476,7 +477,7 @@ page 11
   TEXT napięcia sterującego to
   TEXT znacznie mniej niż
   TEXT połowa jasności.
-  TEXT Kamera z góry wzmacnia
+  TEXT Kamera zawczasu wzmacnia
   TEXT ciemne części bardziej
   TEXT niż jasne, tak że oba
   TEXT zniekształcenia się
@@ -488,7 +489,7 @@ page 11
   TEXT strumienia nie dał na ekranie żadnego śladu.
   TEXT ~Poziom czerni~: obróbka ustawia czerń obrazu na poziomie wygaszania
   TEXT (klamrowanie w czasie wygaszania linii) i obcina białe szczyty, by
-  TEXT sygnał nie przekroczył bieli.
+  TEXT sygnał nie przekroczył poziomu bieli.
   END_OF_PAGE
 
 page 12
@@ -571,7 +572,7 @@ page 13
   TEXT Przykład błędu pomiaru: wyjście kamery ma rezystancję 75 Ω. Bez
   TEXT opornika 75 Ω na końcu kabla nie ma dzielnika 75 Ω / 75 Ω, więc
   TEXT oscyloskop pokaże sygnał dwa razy większy: 2 · 1 V = 2 V. Dwa
-  TEXT obciążenia naraz (monitor i opornik) dają 75 Ω / 2 i 2/3 V.
+  TEXT obciążenia naraz (monitor i opornik) dają 37,5 Ω i około 0,67 V.
   END_OF_PAGE
 
 section 14
@@ -588,8 +589,8 @@ section 14
   TEXT ~Co zmierzyć~
   LINE 20, 60, 620, 60
   MOVE_PEN 24, 66
-  TEXT brak obrazu, raster
-  TEXT stoi spokojnie
+  TEXT brak obrazu, lecz
+  TEXT synchronizacja jest
   MOVE_PEN 204, 66
   TEXT przetwornik,
   TEXT przedwzmacniacz
@@ -597,8 +598,8 @@ section 14
   TEXT sygnał przedwzmacniacza
   TEXT i napięcie płytki
   MOVE_PEN 24, 100
-  TEXT obraz płynie lub
-  TEXT rwie się w ukos
+  TEXT obraz przesuwa się w
+  TEXT pionie lub rwie się
   MOVE_PEN 204, 100
   TEXT sumator, generator
   TEXT synchronizacji
@@ -609,8 +610,8 @@ section 14
   TEXT smugi za jasnymi
   TEXT przedmiotami w ruchu
   MOVE_PEN 204, 134
-  TEXT lampa (bezwładność)
-  TEXT mało światła
+  TEXT lampa (bezwładność),
+  TEXT za mało światła
   MOVE_PEN 380, 134
   TEXT oświetlenie sceny,
   TEXT poziom bieli 0,7 V
@@ -659,8 +660,8 @@ section 14
   LINE 196, 40, 196, 334
   LINE 372, 40, 372, 334
   MOVE_PEN 24, 350
-  TEXT Najpierw oscyloskop na wyjściu kamery: jeśli sygnał jest dobry,
-  TEXT usterka leży w kablu lub w monitorze, a nie w kamerze.
+  TEXT Najpierw sprawdza się oscyloskopem sygnał na wyjściu kamery: jeśli
+  TEXT jest dobry, usterka leży w kablu lub w monitorze, a nie w kamerze.
   END_OF_PAGE
 
 page 15
