@@ -605,21 +605,21 @@ page 20
   TEXT      sygnał ginie wcześniej (detektor FM, filtr 6,5 MHz).
   MOVE_PEN 20, 150
   PICTURE USZSEPAR.CGV
-  MOVE_PEN 4, 276
-  TEXT sieć 220 V
+  MOVE_PEN 12, 174
+  TEXT 220 V
   MOVE_PEN 66, 248
   TEXT transformator
   MOVE_PEN 66, 262
   TEXT separujący
-  MOVE_PEN 220, 166
+  MOVE_PEN 340, 244
   TEXT odbiornik
-  MOVE_PEN 300, 196
+  MOVE_PEN 304, 217
   TEXT m.cz.
-  MOVE_PEN 216, 214
+  MOVE_PEN 216, 240
   TEXT wejście
   MOVE_PEN 498, 246
   TEXT generator
-  MOVE_PEN 412, 170
+  MOVE_PEN 450, 194
   TEXT C
   MOVE_PEN 290, 294
   TEXT masa (nie w skali)
@@ -679,15 +679,15 @@ section 21
   TEXT
   TEXT stopień końcowy linii
   TEXT
-  TEXT p.cz., detektor, wizja
+  TEXT p.cz., tor wizji
   TEXT
   TEXT odchylanie pionowe
   TEXT
-  TEXT cewki odchylania poz.
+  TEXT cewki poziome
   TEXT
-  TEXT separator, gen. pola
+  TEXT generator pola
   TEXT
-  TEXT separator, gen. linii
+  TEXT generator linii
   TEXT
   TEXT dekoder koloru
   TEXT
@@ -695,7 +695,7 @@ section 21
   TEXT
   TEXT tor fonii
   TEXT
-  TEXT antena, kabel, głowica
+  TEXT antena, głowica
   TEXT
   TEXT filtr zasilacza
   MOVE_PEN 406, 73
