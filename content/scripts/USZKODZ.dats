@@ -59,7 +59,7 @@ page 2
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~Kolejność szukania uszkodzenia~
+  TEXT ~Kolejność szukania uszkodzenia~ - od objawu przez blok do pomiaru
   TEXT Naprawa zaczyna się od patrzenia i słuchania, a kończy pomiarem.
   TEXT   1. Objaw: zapisz, co działa - dioda, dźwięk, raster, obraz, barwy.
   TEXT   2. Sygnał: sprawdź antenę i kabel, wybierz inny kanał. Śnieg na
