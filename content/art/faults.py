@@ -225,7 +225,7 @@ def ghost():
 
 
 PICTURES = [
-    ('USZWZOR', 'Obraz wzorcowy: siatka, koło, pasy barwne, szarości', lambda: REF),
+    ('USZWZOR', 'Obraz kontrolny: siatka, koło, pasy barwne, szarości', lambda: REF),
     ('USZPOZ', 'Brak odchylania pionowego: pozioma kreska', no_field_deflection),
     ('USZPION', 'Brak prądu cewek poziomych: pionowa kreska', no_line_deflection),
     ('USZSYNP', 'Zanik synchronizacji poziomej: ukośne pasy', line_sync_lost),

@@ -84,7 +84,7 @@ page 3
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~Obraz wzorcowy~ - z czym porównujemy uszkodzenie
+  TEXT ~Obraz kontrolny~ - z czym porównujemy uszkodzenie
   TEXT Serwisant ocenia objawy na obrazie kontrolnym z generatora lub
   TEXT z nadajnika. Nasz uproszczony obraz ma cztery pola:
   TEXT   - biała siatka na szarym tle: geometria, liniowość, zbieżność,
@@ -96,7 +96,7 @@ page 3
   TEXT Na kolejnych stronach ten sam obraz pokażemy tak, jak go psuje
   TEXT każde uszkodzenie.
   TEXT
-  TEXT Za chwilę pojawi się obraz wzorcowy na ekranie odbiornika;
+  TEXT Za chwilę pojawi się obraz kontrolny na ekranie odbiornika;
   TEXT naciśnij dowolny klawisz, aby wrócić.
   RUN_PROGRAM PCXSHOW USZWZOR.PCX $LAUNCHWORD
   REQUEST_GRAPHICS_RESET
@@ -251,7 +251,7 @@ page 8
   MOVE_PEN 24, 14
   TEXT ~Pozioma kreska~ - obraz z ekranu
   TEXT Zobaczysz ekran odbiornika bez odchylania pionowego: zamiast
-  TEXT obrazu wzorcowego jedna jasna, pozioma kreska na czarnym tle.
+  TEXT obrazu kontrolnego jedna jasna, pozioma kreska na czarnym tle.
   TEXT Cała jasność pola skupia się w tej kresce, dlatego luminofor tak
   TEXT łatwo się w niej wypala.
   TEXT
@@ -342,7 +342,7 @@ page 11
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Obraz płynie w pionie~ - obraz z ekranu
-  TEXT Zobaczysz obraz wzorcowy przesunięty w pionie: dolna część koła
+  TEXT Zobaczysz obraz kontrolny przesunięty w pionie: dolna część koła
   TEXT jest u góry ekranu, a między nią a resztą obrazu leży czarny pas.
   TEXT To wygaszanie pola (25 linii, około 1,6 ms), zwykle niewidoczne,
   TEXT bo przypada poza ekranem. Na żywym ekranie pas wędruje w górę lub
@@ -361,7 +361,7 @@ page 12
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Ukośne pasy~ - obraz z ekranu
-  TEXT Zobaczysz obraz wzorcowy po zaniku synchronizacji poziomej: każda
+  TEXT Zobaczysz obraz kontrolny po zaniku synchronizacji poziomej: każda
   TEXT linia zaczyna się trochę później niż poprzednia, więc pasy barwne
   TEXT i czarne wygaszanie linii układają się w ukośne pasy. Im bardziej
   TEXT generator odbiega od 15 625 Hz, tym więcej pasów i tym bardziej
@@ -416,7 +416,7 @@ page 14
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Śnieg~ - obraz z ekranu
-  TEXT Zobaczysz obraz wzorcowy odebrany przy bardzo słabym sygnale:
+  TEXT Zobaczysz obraz kontrolny odebrany przy bardzo słabym sygnale:
   TEXT barwy są blade, szczegóły giną, a cały ekran pokrywają jasne
   TEXT i ciemne punkty szumu. Szum powstaje głównie w pierwszym stopniu
   TEXT głowicy i w antenie; ARW daje wtedy pełne wzmocnienie, więc
@@ -435,7 +435,7 @@ page 15
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Duch~ - obraz z ekranu
-  TEXT Zobaczysz obraz wzorcowy z sygnałem odbitym, który przychodzi
+  TEXT Zobaczysz obraz kontrolny z sygnałem odbitym, który przychodzi
   TEXT 3 µs później: słabsza kopia koła, pasów i białego prostokąta
   TEXT leży 3/52 szerokości ekranu na prawo od obrazu właściwego.
   TEXT Duch stoi w tym samym miejscu na każdym odbiorniku w tym domu
@@ -506,7 +506,7 @@ page 17
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Brak koloru~ - obraz z ekranu
-  TEXT Zobaczysz obraz wzorcowy bez chrominancji: siatka, koło i stopnie
+  TEXT Zobaczysz obraz kontrolny bez chrominancji: siatka, koło i stopnie
   TEXT szarości są jak zwykle, a osiem pasów barwnych zmieniło się
   TEXT w szarości malejące od bieli do czerni, każdy pas według swojej
   TEXT luminancji. Obraz ostry i stabilny mówi, że tor luminancji,
@@ -552,7 +552,7 @@ page 18
   TEXT ~Plamy barwne~: namagnesowana maska; ~pętla rozmagnesowująca~ działa
   TEXT przy każdym włączeniu, uszkodzony termistor zostawia plamy.
   TEXT Barwne obwódki linii: trzy strumienie nie trafiają w jeden punkt -
-  TEXT brak ~zbieżności~. Za chwilę pojawi się obraz wzorcowy z tym
+  TEXT brak ~zbieżności~. Za chwilę pojawi się obraz kontrolny z tym
   TEXT uszkodzeniem; naciśnij dowolny klawisz, aby wrócić.
   RUN_PROGRAM PCXSHOW USZZBIE.PCX $LAUNCHWORD
   REQUEST_GRAPHICS_RESET
