@@ -36,16 +36,16 @@ section 1
   TEXT poziome
   MOVE_PEN 64, 326
   TEXT Zasilacz
-  SET_VARIABLE 1=13
-  SET_VARIABLE 2=13
+  SET_VARIABLE 1=14
+  SET_VARIABLE 2=14
   SET_VARIABLE 3=6
   SET_VARIABLE 4=6
   SET_VARIABLE 5=6
   SET_VARIABLE 6=5
-  SET_VARIABLE 7=16
-  SET_VARIABLE 8=19
-  SET_VARIABLE 9=10
-  SET_VARIABLE 10=7
+  SET_VARIABLE 7=17
+  SET_VARIABLE 8=20
+  SET_VARIABLE 9=11
+  SET_VARIABLE 10=8
   SET_VARIABLE 11=5
   SET_VARIABLE 12=4
   MOVE_PEN 24, 362
@@ -205,6 +205,82 @@ page 7
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
+  TEXT ~Droga sygnału wizji~ - pomiar przy rastrze bez obrazu (typowy układ)
+  TEXT Oscyloskop synchronizowany częstotliwością linii idzie od detektora
+  TEXT w stronę kineskopu, punkt po punkcie, na obrazie schodów szarości.
+  MOVE_PEN 20, 96
+  PICTURE USZTOR.CGV
+  MOVE_PEN 34, 124
+  TEXT detektor
+  MOVE_PEN 186, 124
+  TEXT luminancja
+  MOVE_PEN 348, 120
+  TEXT stopień
+  MOVE_PEN 348, 136
+  TEXT końcowy
+  MOVE_PEN 540, 182
+  TEXT kineskop
+  MOVE_PEN 136, 100
+  PLAIN_TEXT PK1
+  MOVE_PEN 306, 100
+  PLAIN_TEXT PK2
+  MOVE_PEN 482, 100
+  PLAIN_TEXT PK3
+  MOVE_PEN 158, 168
+  PLAIN_TEXT do fonii
+  MOVE_PEN 530, 200
+  PLAIN_TEXT nie w skali
+  # PK1: one line of 64 µs at 3 px a µs - sync, back porch, eight grey steps, front porch
+  LINE 40, 300, 40, 320
+  LINE 40, 320, 54, 320
+  LINE 54, 320, 54, 300
+  LINE 54, 300, 71, 300
+  CALC_A 0
+  REPEAT 8
+    CALC_B 71+%A*19
+    CALC_C 300-%A*10
+    LINE %B, %C, %B+19, %C
+    LINE %B+19, %C, %B+19, %C-10
+    CALC_A %A+1
+  END_REPEAT
+  LINE 223, 220, 223, 300
+  LINE 223, 300, 232, 300
+  LINE 36, 330, 236, 330
+  # PK3: the same line at the cathode, larger and turned over (white at the lower voltage)
+  LINE 340, 226, 340, 206
+  LINE 340, 206, 354, 206
+  LINE 354, 206, 354, 226
+  LINE 354, 226, 371, 226
+  CALC_A 0
+  REPEAT 8
+    CALC_B 371+%A*19
+    CALC_C 226+%A*12
+    LINE %B, %C, %B+19, %C
+    LINE %B+19, %C, %B+19, %C+12
+    CALC_A %A+1
+  END_REPEAT
+  LINE 523, 322, 523, 226
+  LINE 523, 226, 532, 226
+  LINE 336, 330, 536, 330
+  MOVE_PEN 40, 334
+  PLAIN_TEXT PK1: około 1 V międzyszczytowo
+  MOVE_PEN 40, 346
+  PLAIN_TEXT 64 µs, synchronizacja w dół
+  MOVE_PEN 340, 334
+  PLAIN_TEXT PK3: typowo ponad 100 V
+  MOVE_PEN 340, 346
+  PLAIN_TEXT biel przy niższym napięciu
+  MOVE_PEN 24, 364
+  TEXT Sygnał jest w PK1, a nie ma go w PK2 - uszkodzony tor luminancji.
+  TEXT Jest w PK2, brak w PK3 - stopień końcowy wizji lub jego zasilanie.
+  TEXT Jest w PK3, a obrazu nie ma - kineskop (napięcia siatek, żarzenie).
+  END_OF_PAGE
+
+page 8
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
   TEXT ~Pozioma kreska na środku ekranu~
   TEXT Linie są rysowane, ale nic nie przesuwa ich w dół: stoi ~odchylanie~
   TEXT ~pionowe~. Cewki pionowe nie dostają prądu piłokształtnego 50 Hz.
@@ -244,7 +320,7 @@ page 7
   TEXT amplitudy i liniowości.
   END_OF_PAGE
 
-page 8
+page 9
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -261,7 +337,7 @@ page 8
   REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-page 9
+page 10
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -296,7 +372,7 @@ page 9
   REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-section 10
+section 11
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -336,7 +412,7 @@ section 10
   TEXT synchronizacji albo zbyt słaby sygnał z anteny.
   END_OF_PAGE
 
-page 11
+page 12
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -355,7 +431,7 @@ page 11
   REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-page 12
+page 13
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -374,7 +450,7 @@ page 12
   REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-page 13
+page 14
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -410,7 +486,7 @@ page 13
   TEXT Pomaga antena kierunkowa, dokładnie ustawiona na nadajnik.
   END_OF_PAGE
 
-page 14
+page 15
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -429,7 +505,7 @@ page 14
   REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-page 15
+page 16
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -447,7 +523,7 @@ page 15
   REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-section 16
+section 17
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -500,7 +576,7 @@ section 16
   TEXT Barwne ~konfetti~ na obrazie czarno-białym: zawiódł wyłącznik koloru.
   END_OF_PAGE
 
-page 17
+page 18
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -518,7 +594,7 @@ page 17
   REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-page 18
+page 19
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -558,7 +634,7 @@ page 18
   REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-page 19
+page 20
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -589,7 +665,7 @@ page 19
   TEXT Prawy przycisk na bloku: co w nim się psuje.
   END_OF_PAGE
 
-page 20
+page 21
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -630,7 +706,7 @@ page 20
   TEXT przyrządu i uziemionej części grozi porażeniem.
   END_OF_PAGE
 
-section 21
+section 22
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -724,7 +800,7 @@ section 21
   TEXT tętnienia 50 Hz
   END_OF_PAGE
 
-page 22
+page 23
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
