@@ -205,11 +205,11 @@ page 6
   TEXT
   TEXT Decybele liczy się inaczej dla mocy i dla napięcia (na tym samym 75 Ω):
   TEXT     moc:      dB = 10 log (P2/P1)     napięcie:  dB = 20 log (U2/U1)
-  TEXT     3 dB  = 2 razy moc                6 dB  = 2 razy napięcie
+  TEXT     3 dB  ≈ 2 razy moc                6 dB  ≈ 2 razy napięcie
   TEXT     10 dB = 10 razy moc               10 dB ≈ 3,16 razy napięcie
   TEXT     20 dB = 100 razy moc              20 dB = 10 razy napięcie
   TEXT
-  TEXT Przykład: Yagi o zysku 14 dBi ma względem dipola 14 - 2,15 ≈ 12 dB.
+  TEXT Przykład: Yagi o zysku 14 dBi ma względem dipola 14 - 2,15 ≈ 12 dBd.
   TEXT 20 log 4 ≈ 12, więc daje ok. 4 razy większe napięcie niż dipol,
   TEXT a moc ok. 16 razy większą.
   TEXT
@@ -377,7 +377,7 @@ page 10
   PLAIN_TEXT pół fali
   MOVE_PEN 160, 210
   PLAIN_TEXT w kablu
-  MOVE_PEN 164, 137
+  MOVE_PEN 164, 146
   PLAIN_TEXT oploty połączone
   MOVE_PEN 24, 336
   PLAIN_TEXT do odbiornika
@@ -399,7 +399,8 @@ page 10
   TEXT a moc ta sama: 2² · 75 Ω =
   TEXT 300 Ω. Przykład: kanał 30 -
   TEXT pół fali w powietrzu 0,28 m,
-  TEXT w kablu nieco mniej.
+  TEXT w kablu typowo około 2/3
+  TEXT tego, ok. 0,18 m.
   MOVE_PEN 24, 366
   TEXT Ten sam stosunek 4:1 daje transformator na rdzeniu ferrytowym (dwa
   TEXT uzwojenia): szerokopasmowy, dlatego stosowany w antenach na kilka kanałów.
@@ -465,8 +466,8 @@ page 12
   TEXT z anteny, a głowica dokłada swój szum: obraz ma śnieg. Wzmacniacz na
   TEXT maszcie wzmacnia sygnał, zanim kabel go osłabi; do głowicy dochodzi
   TEXT sygnał wzmocniony i już tłumiony, o szumach decyduje wzmacniacz.
-  TEXT Ten sam wzmacniacz przy odbiorniku nic by nie dał: wzmocniłby sygnał
-  TEXT razem z szumem, który powstał już wcześniej.
+  TEXT Ten sam wzmacniacz przy odbiorniku prawie nic by nie dał: kabel już
+  TEXT zmniejszył stosunek sygnału do szumu, a wzmacniacz wzmocniłby oba.
   TEXT
   TEXT Za duże wzmocnienie przy silnym nadajniku przesterowuje wzmacniacz
   TEXT i głowicę: pojawiają się obrazy innych stacji w tle i przesuwające się
@@ -535,8 +536,9 @@ section 14
   TEXT
   TEXT  1. Sprawdź kierunek nadajnika i jego polaryzację (tablica nadajników);
   TEXT     ustaw elementy anteny w tej polaryzacji.
-  TEXT  2. Podłącz miernik do kabla przy antenie (przy wzmacniaczu: za nim,
-  TEXT     z zasilaczem włączonym) i dostrój go do kanału nadajnika.
+  TEXT  2. Podłącz miernik do kabla przy antenie i dostrój go do kanału.
+  TEXT     Przy wzmacniaczu masztowym mierz za nim, a wzmacniacz zasilaj
+  TEXT     z miernika (jeśli ma takie wyjście) lub z jego zasilacza.
   TEXT  3. Obracaj antenę powoli w poziomie i znajdź największy poziom;
   TEXT     potem sprawdź pochylenie w pionie.
   TEXT  4. Obejrzyj obraz: jeśli są duchy, obróć antenę lekko w bok, aż znikną,

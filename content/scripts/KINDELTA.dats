@@ -666,17 +666,18 @@ page 15
   TEXT Szare schodki obrazu kontrolnego muszą być szare od czerni do bieli.
   TEXT Trzy wyrzutnie nie są jednakowe, a luminofory świecą różnie, więc
   TEXT ~balans bieli~ ustawia się dwa razy:
-  TEXT  - w czerni: ~napięcie zatkania~ każdej wyrzutni. W serwisie zwija się
-  TEXT    obraz w poziomą linię i dla każdej wyrzutni osobno podnosi napięcie
-  TEXT    jej siatki drugiej (typowo kilkaset V, w zakresie 200-700 V) lub
-  TEXT    napięcie stałe katody, aż linia tej barwy ledwie zaświeci,
+  TEXT  - w czerni: ~napięcie zatkania~ każdej wyrzutni. Przełącznikiem
+  TEXT    serwisowym wyłącza się odchylanie pionowe (zostaje pozioma linia)
+  TEXT    i dla każdej wyrzutni osobno podnosi napięcie jej siatki g2 (typowo
+  TEXT    kilkaset V, w zakresie 200-700 V) albo obniża napięcie stałe
+  TEXT    katody, aż linia tej barwy ledwie zaświeci,
   TEXT  - w bieli: wzmocnienie stopni końcowych R, G, B (wysterowanie), tak
   TEXT    by jasne pola były białe bez zabarwienia.
   TEXT
   TEXT Przykład: jasność Y = 0,299 R + 0,587 G + 0,114 B. Gdy stopień G daje
   TEXT połowę właściwego sygnału, biel ma jasność 0,299 + 0,294 + 0,114 ≈ 0,71
-  TEXT zamiast 1: obraz ciemnieje o około 29% i biel staje się purpurowa
-  TEXT (za mało zielonego). Zieleń daje prawie 59% jasności bieli, dlatego
+  TEXT zamiast 1: obraz ciemnieje o około 29 % i biel staje się purpurowa
+  TEXT (za mało zielonego). Zieleń daje prawie 59 % jasności bieli, dlatego
   TEXT jej błąd widać najbardziej.
   TEXT
   TEXT Zabarwienie tylko ciemnych partii - zatkanie; tylko jasnych -
@@ -697,16 +698,16 @@ page 16
   TEXT    obraz był ciemniejszy, a maska grzała się,
   TEXT  - błąd trafienia w każdym kierunku psuł czystość.
   TEXT
-  TEXT W 1973 r. pojawił się kineskop PIL: trzy wyrzutnie w jednym rzędzie,
-  TEXT maska szczelinowa i pionowe paski luminoforu.
+  TEXT W 1973 r. trafił do odbiorników w Wielkiej Brytanii kineskop PIL: trzy
+  TEXT wyrzutnie w jednym rzędzie, maska szczelinowa i pionowe paski luminoforu.
   TEXT Jego ~samozbieżna cewka odchylająca~ sama sprowadza trzy strumienie
   TEXT w jeden punkt na całym ekranie; zostaje tylko niewielka regulacja
-  TEXT statyczna. Strumienie leżą w jednej płaszczyźnie, więc łatwiej je zbiec,
-  TEXT a paski luminoforu nie wymagają trafienia w pionie.
+  TEXT statyczna. Strumienie leżą w jednej płaszczyźnie, więc łatwiej uzyskać
+  TEXT ich zbieżność, a paski luminoforu nie wymagają trafienia w pionie.
   TEXT
-  TEXT Odbiorniki z kineskopem PIL wyparły kineskop delta z domów; delta
-  TEXT został w starszych odbiornikach, z którymi technik serwisu w latach
-  TEXT dziewięćdziesiątych nadal się spotykał.
+  TEXT Odbiorniki z kineskopem PIL wyparły kineskop delta z domów; kineskop
+  TEXT delta pozostał w starszych odbiornikach, z którymi technik serwisu
+  TEXT w latach dziewięćdziesiątych nadal się spotykał.
   END_OF_PAGE
 
 page 17
@@ -733,13 +734,14 @@ page 17
   TEXT plamy w rogach przy    położenie cewek,       pola R, G, B
   TEXT jednym kolorze         magnesy czystości      osobno
   TEXT
-  TEXT czerń zabarwiona       zatkanie: napięcie G2  napięcia G2 i
+  TEXT czerń zabarwiona       zatkanie: napięcie g2  napięcia g2 i
   TEXT                        lub katody             katod R, G, B
   TEXT
   TEXT biel zabarwiona,       wysterowanie, stopień  oscylogramy
   TEXT czerń szara            końcowy jednej barwy   na katodach
   TEXT
-  TEXT Plamy, które nie znikają po rozmagnesowaniu, oznaczają wygiętą maskę.
+  TEXT Plamy, które zostają po rozmagnesowaniu i ustawieniu czystości,
+  TEXT oznaczają zwykle wygiętą maskę - do wymiany kineskop.
   END_OF_PAGE
 
 page 18

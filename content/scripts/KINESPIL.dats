@@ -65,18 +65,18 @@ page 2
   TEXT G
   MOVE_PEN 134, 198
   TEXT B
-  MOVE_PEN 152, 123
+  MOVE_PEN 156, 112
   TEXT R
-  MOVE_PEN 152, 173
+  MOVE_PEN 156, 162
   TEXT G
-  MOVE_PEN 152, 223
+  MOVE_PEN 156, 212
   TEXT B
   MOVE_PEN 430, 72
   TEXT maska
   MOVE_PEN 536, 124
   TEXT paski
   MOVE_PEN 40, 255
-  TEXT szyjka od przodu
+  TEXT szyjka od cokołu
   MOVE_PEN 200, 255
   TEXT widok z góry (nie w skali)
   MOVE_PEN 24, 290
@@ -100,37 +100,39 @@ page 3
   MOVE_PEN 0, 0
   PICTURE KPMASKA.CGV
   SET_COLOURS 0, 4
-  FILLED_BAR 340, 70, 610, 270
+  # the stripes at the mask's pitch: one triad R, G, B behind each of the ten columns,
+  # G under the column's slots
+  FILLED_BAR 340, 70, 588, 270
   CALC_A 0
-  REPEAT 9
+  REPEAT 10
     SET_COLOURS 4, 4
-    FILLED_BAR 341+%A*30, 70, 348+%A*30, 270
+    FILLED_BAR 345+%A*24, 70, 350+%A*24, 270
     SET_COLOURS 2, 2
-    FILLED_BAR 351+%A*30, 70, 358+%A*30, 270
+    FILLED_BAR 353+%A*24, 70, 358+%A*24, 270
     SET_COLOURS 1, 1
-    FILLED_BAR 361+%A*30, 70, 368+%A*30, 270
+    FILLED_BAR 361+%A*24, 70, 366+%A*24, 270
     CALC_A %A+1
     WAIT 80
   END_REPEAT
   SET_COLOURS 0, 4
-  MOVE_PEN 100, 280
-  TEXT maska
+  MOVE_PEN 60, 280
+  TEXT maska: 10 kolumn
   MOVE_PEN 112, 52
   TEXT szczelina
   LINE 152, 66, 152, 73
   MOVE_PEN 204, 52
   TEXT mostek
   LINE 208, 66, 181, 89
-  MOVE_PEN 360, 280
-  TEXT paski luminoforu
+  MOVE_PEN 344, 280
+  TEXT ekran: 10 trójek
   SET_COLOURS 4, 4
-  MOVE_PEN 496, 280
+  MOVE_PEN 488, 280
   TEXT R
   SET_COLOURS 2, 2
-  MOVE_PEN 512, 280
+  MOVE_PEN 504, 280
   TEXT G
   SET_COLOURS 1, 1
-  MOVE_PEN 528, 280
+  MOVE_PEN 520, 280
   TEXT B
   SET_COLOURS 0, 4
   MOVE_PEN 24, 310
@@ -181,7 +183,7 @@ page 4
   TEXT plamka zielonego strumienia
   MOVE_PEN 24, 332
   TEXT Do ekranu trafiają tylko elektrony przepuszczone przez szczeliny;
-  TEXT pozostałe zatrzymuje maska i grzeje się nimi. Dlatego maskę robi się
+  TEXT pozostałe zatrzymuje maska i od nich się nagrzewa. Dlatego maskę robi się
   TEXT z blachy, która mało się rozszerza, a ramę mocuje na sprężynach
   TEXT kompensujących: rozgrzana maska nie może się przesunąć, bo wtedy
   TEXT strumienie trafiłyby w paski sąsiedniej barwy.
@@ -196,7 +198,7 @@ section 5
   TEXT W jednorodnym polu odchylającym trzy strumienie przecinałyby się
   TEXT na łuku o środku w punkcie odchylania. Ekran jest prawie płaski,
   TEXT więc przy brzegach leży za tym łukiem: strumienie przecinają się
-  TEXT przed ekranem i rozchodzą, a obraz czerwony i niebieski rozsuwają się.
+  TEXT przed ekranem i rozchodzą, a obrazy czerwony i niebieski rozsuwają się.
   LINE 100, 110, 100, 400
   CALC_A 0
   CALC_B 110
@@ -229,10 +231,10 @@ page 6
   MOVE_PEN 24, 16
   TEXT ~Ile dalej leży brzeg ekranu? Przykład~
   TEXT
-  TEXT Gdy R to odległość środka odchylania od środka ekranu, a strumień
-  TEXT odchylono o kąt α, płaski ekran leży od niego o R / cos α, łuk o R.
-  TEXT Nadmiar drogi d = R · (1 / cos α - 1). Wykres obliczono dla α od 0°
-  TEXT do 55°, czyli do połowy kąta odchylania 110°:
+  TEXT Niech L oznacza odległość środka odchylania od środka ekranu. Strumień
+  TEXT odchylony o kąt α trafia w płaski ekran w odległości L / cos α, a łuk
+  TEXT leży w odległości L. Nadmiar drogi d = L · (1 / cos α - 1). Wykres
+  TEXT obliczono dla α od 0° do 55°, czyli do połowy kąta odchylania 110°:
   LINE 100, 330, 560, 330
   LINE 100, 330, 100, 120
   CALC_A 0
@@ -266,7 +268,7 @@ page 6
   MOVE_PEN 60, 240
   TEXT 0,41
   MOVE_PEN 84, 104
-  TEXT d / R
+  TEXT d / L
   MOVE_PEN 448, 338
   TEXT 45°
   MOVE_PEN 528, 338
@@ -310,9 +312,9 @@ page 7
   TEXT Cewka nie ma pola jednorodnego, lecz celowo ~astygmatyczne~: pole linii
   TEXT ma kształt poduszki, pole pola - beczki. Dla strumieni R, G, B
   TEXT leżących w jednym rzędzie takie pole działa jak słaba soczewka
-  TEXT rozpraszająca, która rośnie z odchyleniem: przesuwa punkt przecięcia
-  TEXT na ekran. Zbieżność zależy tylko od kształtu uzwojeń - stąd
-  TEXT ~samozbieżność~. Trzy strumienie w rzędzie wystarczą tu jednemu polu.
+  TEXT rozpraszająca, której siła rośnie z odchyleniem: przesuwa punkt
+  TEXT przecięcia na ekran. Zbieżność zależy tylko od kształtu uzwojeń -
+  TEXT stąd ~samozbieżność~; działa to tylko dla strumieni w jednym rzędzie.
   END_OF_PAGE
 
 page 8
@@ -337,12 +339,14 @@ page 8
   TEXT 6
   MOVE_PEN 330, 244
   TEXT magnesy
+  MOVE_PEN 420, 244
+  TEXT obejma
   MOVE_PEN 470, 224
   TEXT wyrzutnie
   MOVE_PEN 24, 300
-  TEXT Za cewką leżą trzy pary pierścieni magnetycznych. Obracając oba
-  TEXT pierścienie pary razem, zmienia się kierunek przesunięcia, a rozchylając
-  TEXT je - jego wielkość. Magnesy 2-biegunowe ustawiają ~czystość~: przesuwają
+  TEXT Za cewką leżą trzy pary pierścieni magnetycznych. Obrót obu pierścieni
+  TEXT pary razem zmienia kierunek przesunięcia, a ich rozchylenie - jego
+  TEXT wielkość. Magnesy 2-biegunowe ustawiają ~czystość~: przesuwają
   TEXT trzy strumienie razem. Magnesy 4- i 6-biegunowe ustawiają zbieżność
   TEXT statyczną: na osi szyjki ich pole znika, więc strumień zielony stoi,
   TEXT a poruszają się tylko czerwony i niebieski - w 4-biegunowych
@@ -357,31 +361,32 @@ page 9
   TEXT ~Ustawianie czystości~
   TEXT
   TEXT 1. Odbiornik musi się nagrzać; maskę rozmagnesowuje się ręczną
-  TEXT    pętlą (lub kilka razy włączając odbiornik z przerwami).
-  TEXT 2. Z generatora podaje się jednolite pole białe, a wzmocnienie
-  TEXT    stopni G i B skręca się do zera: świeci tylko wyrzutnia R.
+  TEXT    pętlą (albo kilkakrotnym włączeniem odbiornika z przerwami).
+  TEXT 2. Z generatora podaje się jednolite pole białe, a wyrzutnie G i B
+  TEXT    wyłącza się (przełącznikami serwisowymi lub przez zatkanie ich
+  TEXT    katod): świeci tylko wyrzutnia R.
   TEXT 3. Magnesy 2-biegunowe ustawia się tak, aby ekran był jednolicie
   TEXT    czerwony, bez plam w rogach i po bokach.
   TEXT 4. To samo sprawdza się z samą wyrzutnią G i samą B.
   SET_COLOURS 4, 4
   FILLED_BAR 80, 160, 280, 310
   FILLED_BAR 360, 160, 560, 310
-  SET_COLOURS 5, 5
+  SET_COLOURS 2, 2
   FILLED_ELLIPSE 96, 176, 22, 18
   FILLED_ELLIPSE 264, 294, 22, 18
-  SET_COLOURS 6, 6
+  SET_COLOURS 1, 1
   FILLED_ELLIPSE 264, 176, 20, 16
   FILLED_ELLIPSE 96, 294, 20, 16
   SET_COLOURS 0, 4
   RECTANGLE 80, 160, 280, 310
   RECTANGLE 360, 160, 560, 310
   MOVE_PEN 80, 316
-  TEXT źle: plamy w rogach
+  TEXT źle: plamy G i B w rogach
   MOVE_PEN 360, 316
   TEXT dobrze: jednolicie R
   MOVE_PEN 24, 346
   TEXT Przy jednej wyrzutni włączonej jednolity ekran jej barwy to stan
-  TEXT PRAWIDŁOWY - tak właśnie sprawdza się czystość. Plamy obcej barwy
+  TEXT prawidłowy - tak właśnie sprawdza się czystość. Plamy obcej barwy
   TEXT świadczą o błędzie. Cewki samozbieżnej nie przesuwa się: jest
   TEXT ustawiona i przyklejona w fabryce.
   END_OF_PAGE
@@ -396,30 +401,32 @@ page 10
   TEXT ekranu. Najpierw magnesy 4-biegunowe sprowadzają linie czerwone
   TEXT i niebieskie do siebie (powstaje purpura), potem 6-biegunowe nakładają
   TEXT purpurę na zieleń - linie stają się białe.
+  # 4-pole rings: R and B move in opposite directions to their midpoint (purple);
+  # 6-pole rings: both together onto G (white); G never moves
   CALC_A 0
   REPEAT 9
-    SET_COLOURS 7, 7
-    FILLED_BAR 60, 110, 600, 330
+    SET_COLOURS 0, 0
+    FILLED_BAR 70, 110, 470, 330
     SET_COLOURS 2, 2
     LINE 200, 120, 200, 320
     LINE 330, 120, 330, 320
     LINE 80, 220, 460, 220
     SET_COLOURS 4, 4
-    LINE 180+%A*2.5, 120, 180+%A*2.5, 320
-    LINE 310+%A*2.5, 120, 310+%A*2.5, 320
-    LINE 80, 214+%A*0.75, 460, 214+%A*0.75
+    LINE 180+%A*3.75, 120, 180+%A*3.75, 320
+    LINE 310+%A*3.75, 120, 310+%A*3.75, 320
+    LINE 80, 212+%A*0.75, 460, 212+%A*0.75
     SET_COLOURS 1, 1
-    LINE 220-%A*2.5, 120, 220-%A*2.5, 320
-    LINE 350-%A*2.5, 120, 350-%A*2.5, 320
-    LINE 80, 226-%A*0.75, 460, 226-%A*0.75
+    LINE 240-%A*3.75, 120, 240-%A*3.75, 320
+    LINE 370-%A*3.75, 120, 370-%A*3.75, 320
+    LINE 80, 224-%A*0.75, 460, 224-%A*0.75
     WAIT 250
     CALC_A %A+1
   END_REPEAT
   WAIT 500
   CALC_A 0
   REPEAT 9
-    SET_COLOURS 7, 7
-    FILLED_BAR 60, 110, 600, 330
+    SET_COLOURS 0, 0
+    FILLED_BAR 70, 110, 470, 330
     SET_COLOURS 2, 2
     LINE 200, 120, 200, 320
     LINE 330, 120, 330, 320
@@ -427,12 +434,12 @@ page 10
     SET_COLOURS 5, 5
     LINE 210-%A*1.25, 120, 210-%A*1.25, 320
     LINE 340-%A*1.25, 120, 340-%A*1.25, 320
-    LINE 80, 214+%A*0.75, 460, 214+%A*0.75
+    LINE 80, 218+%A*0.25, 460, 218+%A*0.25
     WAIT 250
     CALC_A %A+1
   END_REPEAT
-  SET_COLOURS 7, 7
-  FILLED_BAR 60, 110, 600, 330
+  SET_COLOURS 0, 0
+  FILLED_BAR 70, 110, 470, 330
   SET_COLOURS 15, 15
   LINE 200, 120, 200, 320
   LINE 330, 120, 330, 320
@@ -443,11 +450,11 @@ page 10
   MOVE_PEN 476, 227
   TEXT dobra
   MOVE_PEN 24, 345
-  TEXT W kineskopie delta każdy strumień ma osobny magnes, a po środku trzeba
-  TEXT jeszcze ustawiać brzegi. W PIL, gdy środek jest zbieżny, brzegi są
-  TEXT zbieżne same; resztkowy błąd w rogach wyrównuje fabryka pochyleniem
-  TEXT cewki na klinach. Najpierw czystość, potem zbieżność - magnesy
-  TEXT czystości przesuwają wszystkie trzy strumienie.
+  TEXT W kineskopie delta każdy strumień ma osobny magnes, a po ustawieniu
+  TEXT środka trzeba jeszcze ustawiać brzegi. W PIL, gdy środek jest zbieżny,
+  TEXT brzegi są zbieżne same; resztkowy błąd w rogach wyrównuje fabryka
+  TEXT pochyleniem cewki na klinach. Najpierw czystość, potem zbieżność -
+  TEXT magnesy czystości przesuwają wszystkie trzy strumienie.
   END_OF_PAGE
 
 section 11
@@ -654,8 +661,8 @@ section 15
   TEXT    jednolity): przestawione magnesy czystości 2-biegunowe,
   TEXT  - brak jednego koloru: przerwa katody lub stopnia końcowego tej barwy,
   TEXT  - jeden kolor bardzo jasny, z liniami powrotu: zwarcie katody
-  TEXT    z siatką g1 w tej wyrzutni (siatka jest wspólna, więc zwarcie
-  TEXT    wpływa i na pozostałe barwy),
+  TEXT    z siatką g1 w tej wyrzutni (g1 leży na masie, więc zwarcie łączy
+  TEXT    z masą katodę i wyjście stopnia końcowego tej barwy),
   TEXT  - ciemne części obrazu zabarwione: rozstrojone regulatory czerni,
   TEXT  - trwałe plamy po uderzeniu: wygięta maska - do wymiany kineskop.
   TEXT

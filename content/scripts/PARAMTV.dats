@@ -270,9 +270,9 @@ page 6
   TEXT tylko ~wstęga szczątkowa~): im jaśniej, tym mniejsza amplituda.
   TEXT Szczyty synchronizacji to 100 % nośnej, wygaszanie i czerń około 75 %,
   TEXT biel 10 % - ta resztka nośnej jest potrzebna ~fonii różnicowej~.
-  TEXT Szarość 0,65 V (w połowie między czernią i bielą) daje 75 - 65 / 2 =
-  TEXT 42,5 % nośnej. Zakłócenie impulsowe dodaje amplitudę, więc na obrazie
-  TEXT wychodzi ciemne, a nie jasne.
+  TEXT Szarość 0,65 V (w połowie między czernią i bielą) daje nośną
+  TEXT 75 - (75 - 10) / 2 = 42,5 %. Zakłócenie impulsowe dodaje amplitudę,
+  TEXT więc na obrazie wychodzi ciemne, a nie jasne.
   TEXT Prawy przycisk na rysunku objaśnia jego części.
   END_OF_PAGE
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <sstream>
+#include <set>
 
 #include "tests/common/golden.h"
 #include "tests/common/run_program.h"
@@ -351,6 +354,43 @@ TEST(PcxShowProgram, Messages) {
     EXPECT_EQ(r.status, 0);
     // (the headless backend adds a note that it has no frame to write)
     EXPECT_TRUE(r.out.ends_with("ERROR\n" + c.message + "\n")) << r.out;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every picture a lesson of the course shows through PCXSHOW is in the package, and PCXSHOW
+// shows it exactly as its source PNG under content/scripts/pcx/ (16 colours, exact).
+TEST(PcxShowProgram, EveryLessonPictureShowsAsItsSource) {
+  namespace fs = std::filesystem;
+  std::set<std::string> pictures;
+  for (const auto& e : fs::directory_iterator(TVT_SOURCE_DIR "/content/scripts")) {
+    if (e.path().extension() != ".dats") continue;
+    std::ifstream in(e.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      const size_t at = line.find("RUN_PROGRAM PCXSHOW ");
+      if (at == std::string::npos) continue;
+      std::istringstream words(line.substr(at + 20));
+      std::string name;
+      words >> name;
+      pictures.insert(name);
+    }
+  }
+  for (const std::string& name : pictures) {
+    SCOPED_TRACE(name);
+    const std::string stem = name.substr(0, name.find('.'));
+    testutil::Sandbox box;
+    auto r = box.Run("PCXSHOW", {name, kWord}, "wait 100\nkey Esc\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    testutil::Image shot, ref;
+    ASSERT_TRUE(testutil::ReadPng(box.Path("shot.png"), shot));
+    ASSERT_TRUE(testutil::ReadPng(TVT_SOURCE_DIR "/content/scripts/pcx/" + stem + ".png", ref))
+        << "no source picture for " << name;
+    ASSERT_EQ(shot.width, ref.width);
+    EXPECT_TRUE(shot.rgb == ref.rgb);
   }
 }
 

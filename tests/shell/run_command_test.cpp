@@ -123,12 +123,30 @@ TEST(ExternalDriver, EndSignalsUndoTheRename) {
       execl("./TVTUTOR", "TVTUTOR", "/Q", static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int i = 0; i < 500 && box.Read("drv.pid").empty(); ++i) usleep(10000);
+    // On a failed check the program and its driver must not outlive the test: ctest would
+    // wait for them on the output pipe.
+    struct Reaper {
+      pid_t pid;
+      testutil::Sandbox& box;
+      ~Reaper() {
+        if (pid <= 0) return;
+        const std::string driver = box.Read("drv.pid");
+        if (!driver.empty()) kill(std::stoi(driver), SIGKILL);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    } reaper{tvtutor, box};
+    // Generous waits: a loaded machine may take seconds to start the program.
+    for (int i = 0; i < 2000 && box.Read("drv.pid").empty(); ++i) usleep(10000);
     ASSERT_FALSE(box.Read("drv.pid").empty()) << "the driver never started";
     EXPECT_TRUE(std::filesystem::exists(box.Path("PRINTDRV.EXE")));
     kill(tvtutor, sig);
     int status = 0;
-    for (int i = 0; i < 300 && waitpid(tvtutor, &status, WNOHANG) == 0; ++i) usleep(10000);
+    pid_t ended = 0;
+    for (int i = 0; i < 1000 && (ended = waitpid(tvtutor, &status, WNOHANG)) == 0; ++i) {
+      usleep(10000);
+    }
+    if (ended == tvtutor) reaper.pid = 0;
     ASSERT_TRUE(WIFSIGNALED(status)) << "TVTUTOR did not end by the signal";
     EXPECT_EQ(WTERMSIG(status), sig);
     EXPECT_TRUE(std::filesystem::exists(box.Path("PRINTER.DRV")));
