@@ -83,15 +83,6 @@ def cabinet(screen, title):
     return img
 
 
-def nearest(rgb):
-    best, bd = 0, 1 << 30
-    for i, c in enumerate(RGB):
-        dd = sum((a - b) ** 2 for a, b in zip(rgb, c))
-        if dd < bd:
-            best, bd = i, dd
-    return best
-
-
 def save(img, name):
     assert len(name) <= 8 and name.upper() == name
     img.save(os.path.join(OUT, name + '.png'))
@@ -208,19 +199,16 @@ def snow():
 
 
 def ghost():
-    # a reflected signal 3 µs late: a weaker copy of the picture 3/52 of the width to the right
+    # a reflected signal 3 µs late: a weaker copy of the picture 3/52 of the width to the right;
+    # the weaker copy is dithered in: one pixel in three shows the late signal
     delay = round(3 * SW / 52)
-    s = new(BLACK)
+    s = REF.copy()
     sp, dp = REF.load(), s.load()
-    cache = {}
     for y in range(SH):
-        for x in range(SW):
-            a = RGB[sp[x, y]]
-            b = RGB[sp[x - delay, y]] if x >= delay else RGB[GREY]
-            key = (sp[x, y], sp[x - delay, y] if x >= delay else GREY)
-            if key not in cache:
-                cache[key] = nearest(tuple(0.72 * p + 0.38 * q - 0.10 * 128 for p, q in zip(a, b)))
-            dp[x, y] = cache[key]
+        for x in range(delay, SW):
+            late = sp[x - delay, y]
+            if late != sp[x, y] and (x + 2 * y) % 3 == 0:
+                dp[x, y] = late
     return s
 
 
