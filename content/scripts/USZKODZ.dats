@@ -407,7 +407,7 @@ section 11
   TEXT Obraz ~rozpada się na ukośne pasy~: zawodzi synchronizacja pozioma
   TEXT (generator 15 625 Hz, układ porównania fazy). Przykład: generator
   TEXT o 1 % za wolny spóźnia się na każdej linii o 0,64 µs, czyli
-  TEXT o 1/80 szerokości obrazu (52 µs) - linie schodzą się w ukos.
+  TEXT około 1/80 szerokości obrazu (52 µs) - linie schodzą się w ukos.
   TEXT Gdy oba objawy są naraz - podejrzany jest ~separator~ impulsów
   TEXT synchronizacji albo zbyt słaby sygnał z anteny.
   END_OF_PAGE
@@ -674,7 +674,7 @@ page 21
   TEXT Masa odbiornika z zasilaczem sieciowym może mieć potencjał sieci.
   TEXT Dlatego:
   TEXT   1. Odbiornik włącz do sieci przez transformator separujący 1:1.
-  TEXT   2. Generator m.cz. (np. 1 kHz) ustaw na zerowy poziom; masę
+  TEXT   2. Generator m.cz. (ton słyszalny) ustaw na zerowy poziom; masę
   TEXT      generatora połącz z masą odbiornika.
   TEXT   3. Sygnał podaj przez kondensator na wejście wzmacniacza m.cz.
   TEXT   4. Podnoś poziom: ton w głośniku - wzmacniacz i głośnik działają,
