@@ -1,53 +1,133 @@
 # USZKODZENIA: faults of a receiver, their symptoms on the screen and in the sound,
-# and the blocks to suspect. The block diagram USZBLOK leads to the pages of the faults.
+# the blocks to suspect and what to measure. The block diagram USZBLOK leads to the pages
+# of the faults; the fault pictures (USZ*.PCX, drawn by art/faults.py) are shown by PCXSHOW.
+# style: strict
 
 section 1
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~USZKODZENIA ODBIORNIKA~ - od objawu do uszkodzonego bloku
+  TEXT ~Uszkodzenia odbiornika~ - od objawu do uszkodzonego bloku
   TEXT Każdy blok odbiornika zostawia na ekranie i w głośniku własny ślad.
   MOVE_PEN 20, 70
   PICTURE USZBLOK.CGV
   MOVE_PEN 64, 86
   TEXT Głowica
   MOVE_PEN 190, 86
-  TEXT Wzm. p.cz.
+  TEXT Tor p.cz.
   MOVE_PEN 304, 86
   TEXT Detektor
   MOVE_PEN 430, 86
-  TEXT Wzm. wizji
+  TEXT Tor wizji
   MOVE_PEN 548, 86
-  TEXT Ekran
+  TEXT Kineskop
   MOVE_PEN 428, 146
   TEXT Dekoder
   MOVE_PEN 430, 206
   TEXT Tor fonii
-  MOVE_PEN 306, 266
-  TEXT Separat.
-  MOVE_PEN 426, 266
-  TEXT Odch. pion.
-  MOVE_PEN 430, 326
-  TEXT Odch. poz.
+  MOVE_PEN 298, 266
+  TEXT Separator
+  MOVE_PEN 410, 240
+  TEXT odchylanie:
+  MOVE_PEN 422, 266
+  TEXT pionowe
+  MOVE_PEN 422, 326
+  TEXT poziome
   MOVE_PEN 64, 326
   TEXT Zasilacz
-  SET_VARIABLE 6=2
-  SET_VARIABLE 7=6
-  SET_VARIABLE 8=8
-  SET_VARIABLE 9=5
-  SET_VARIABLE 10=3
-  SET_VARIABLE 11=2
-  SET_VARIABLE 12=2
-  SET_VARIABLE 1=9
-  SET_VARIABLE 2=9
+  SET_VARIABLE 1=14
+  SET_VARIABLE 2=14
+  SET_VARIABLE 3=6
+  SET_VARIABLE 4=6
+  SET_VARIABLE 5=6
+  SET_VARIABLE 6=5
+  SET_VARIABLE 7=17
+  SET_VARIABLE 8=20
+  SET_VARIABLE 9=11
+  SET_VARIABLE 10=8
+  SET_VARIABLE 11=5
+  SET_VARIABLE 12=4
   MOVE_PEN 24, 362
   TEXT Prawy przycisk na bloku: objawy jego uszkodzenia. Lewy: strona
-  TEXT o tym uszkodzeniu. Zawsze zaczynaj od pytania: ~co działa~?
+  TEXT o tym uszkodzeniu. Zawsze zaczynaj od pytania: co działa?
   TEXT Jest dźwięk? Jest raster (jasny ekran)? Jest obraz, choć bez barw?
   END_OF_PAGE
 
 page 2
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Kolejność szukania uszkodzenia~ - od objawu przez blok do pomiaru
+  TEXT Naprawa zaczyna się od patrzenia i słuchania, a kończy pomiarem.
+  TEXT   1. Objaw: zapisz, co działa - dioda, dźwięk, raster, obraz, barwy.
+  TEXT   2. Sygnał: sprawdź antenę i kabel, wybierz inny kanał. Śnieg na
+  TEXT      wszystkich kanałach to już wina odbiornika lub kabla.
+  TEXT   3. Blok: z tabeli objawów wybierz jeden blok (rysunek na str. 1).
+  TEXT   4. Napięcia zasilania bloku: najpierw stałe, bez sygnału.
+  TEXT   5. Oscylogramy w punktach kontrolnych PK: sygnał wchodzi do bloku,
+  TEXT      a nie wychodzi - uszkodzenie jest w tym bloku.
+  TEXT   6. Element: dopiero teraz lutownica, omomierz, wymiana części.
+  TEXT
+  TEXT ~Bezpieczeństwo~. Wiele odbiorników ma zasilacz połączony z siecią
+  TEXT 220 V: masa układu może mieć potencjał sieci (gorące podwozie).
+  TEXT Odbiornik włączony do naprawy zasilaj zawsze przez ~transformator~
+  TEXT ~separujący~ 1:1, a przyrządy łącz dopiero za nim. Anoda kineskopu
+  TEXT ma około 25 kV i trzyma ładunek po wyłączeniu: rozładuj ją do masy
+  TEXT przez opornik, zanim dotkniesz kineskopu. Jasność skręć na minimum,
+  TEXT gdy na ekranie stoi kreska lub plamka.
+  END_OF_PAGE
+
+page 3
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Obraz kontrolny~ - z czym porównujemy uszkodzenie
+  TEXT Serwisant ocenia objawy na obrazie kontrolnym z generatora lub
+  TEXT z nadajnika. Nasz uproszczony obraz ma cztery pola:
+  TEXT   - biała siatka na szarym tle: geometria, liniowość, zbieżność,
+  TEXT   - duże koło: proporcje wysokości i szerokości obrazu,
+  TEXT   - osiem pasów barwnych (biały, żółty, błękitny, zielony,
+  TEXT     purpurowy, czerwony, niebieski, czarny): dekoder i nasycenie,
+  TEXT   - stopnie szarości i biały prostokąt na czerni: kontrast,
+  TEXT     jasność, odbicia i smugi za ostrymi krawędziami.
+  TEXT Na kolejnych stronach ten sam obraz pokażemy tak, jak go psuje
+  TEXT każde uszkodzenie.
+  TEXT
+  TEXT Za chwilę pojawi się obraz kontrolny na ekranie odbiornika;
+  TEXT naciśnij dowolny klawisz, aby wrócić.
+  RUN_PROGRAM PCXSHOW USZWZOR.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
+  END_OF_PAGE
+
+section 4
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Objawy uszkodzeń zasilacza~
+  TEXT Zasilacz daje napięcia wszystkim blokom, więc jego uszkodzenie
+  TEXT widać naraz w obrazie i w dźwięku.
+  TEXT ~Odbiornik martwy~ - nie świeci dioda, brak obrazu i dźwięku:
+  TEXT bezpiecznik, przewód sieciowy, wyłącznik, prostownik sieciowy.
+  TEXT Bezpiecznik spalony na czarno to zwarcie za nim (często tranzystor
+  TEXT stopnia końcowego linii) - nie wkładaj nowego przed pomiarem.
+  TEXT ~Odbiornik cyka~ lub dioda mruga, obrazu brak: zasilacz impulsowy
+  TEXT włącza się i wyłącza, bo obciążenie jest zwarte albo za duże.
+  TEXT ~Poziomy pas wędruje~ powoli przez obraz, a w głośniku słychać
+  TEXT ~brum~: tętnienia 50 Hz sieci przechodzą na napięcie zasilania,
+  TEXT bo wysechł kondensator filtru. Częstotliwość pól 50 Hz i sieci
+  TEXT prawie się zgadzają, stąd pas przesuwa się bardzo wolno.
+  TEXT ~Obraz mały i ciemny~, zwężony ze wszystkich stron: za niskie
+  TEXT napięcie zasilania stopnia końcowego linii.
+  TEXT Pomiar: napięcia wyjściowe zasilacza najpierw pod obciążeniem
+  TEXT zastępczym (żarówka w miejsce stopnia końcowego linii), potem
+  TEXT w pracującym odbiorniku - zawsze za transformatorem separującym.
+  END_OF_PAGE
+
+page 5
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -64,21 +144,139 @@ page 2
     LINE 350, 92+%A*4, 530, 93+%A*4
     CALC_A %A+1
   END_REPEAT
-  MOVE_PEN 84, 236
+  MOVE_PEN 104, 236
   TEXT brak rastra
-  MOVE_PEN 356, 236
+  MOVE_PEN 376, 236
   TEXT raster (same linie)
-  MOVE_PEN 24, 270
-  TEXT Gdy ~nie ma dźwięku~ i nie świeci dioda - szukaj w ~zasilaczu~:
-  TEXT bezpiecznik, prostownik, stabilizator, przerwa w kablu sieciowym.
-  TEXT Gdy ~dźwięk jest~, a ekran ciemny - winny jest stopień odchylania
-  TEXT poziomego: z jego impulsów transformator ~powielacz~ wytwarza
-  TEXT ~wysokie napięcie~ anody kineskopu (ok. 25 kV) i napięcia pomocnicze.
-  TEXT Sprawdź też ~żarzenie~ kineskopu - ciemny koniec szyjki to przerwa.
-  TEXT Uwaga: kondensatory i anoda trzymają napięcie po wyłączeniu!
+  MOVE_PEN 24, 262
+  TEXT Gdy dźwięk jest, a ekran ciemny, winny jest najczęściej ~stopień~
+  TEXT ~końcowy linii~. Z jego impulsów powrotu ~transformator linii~
+  TEXT i ~powielacz napięcia~ wytwarzają ~wysokie napięcie~ anody (w kolorowym
+  TEXT kineskopie około 25 kV) i napięcia pomocnicze, np. siatki g2.
+  TEXT Nie ma impulsów - nie ma wysokiego napięcia i rastra.
+  TEXT Pomiar: oscyloskop przez sondę dzielącą na kolektorze tranzystora
+  TEXT stopnia końcowego (impuls powrotu około 1000 V), napięcie zasilania
+  TEXT stopnia, napięcie żarzenia kineskopu - szyjka bez świecenia żarnika
+  TEXT to przerwa żarzenia. Przed dotknięciem kineskopu rozładuj anodę.
   END_OF_PAGE
 
-section 3
+page 6
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Raster bez obrazu~ - ekran świeci, a obrazu nie ma
+  TEXT Raster świadczy, że zasilacz, odchylanie i kineskop pracują. Do
+  TEXT kineskopu nie dochodzi tylko sygnał wizji. Szukaj na drodze
+  TEXT sygnału: głowica, tor p.cz., detektor wizji, tor wizji.
+  SET_COLOURS 0, 4
+  RECTANGLE 40, 78, 220, 213
+  CALC_A 0
+  REPEAT 32
+    LINE 48, 86+%A*4, 212, 86+%A*4
+    CALC_A %A+1
+  END_REPEAT
+  MOVE_PEN 40, 218
+  TEXT raster bez obrazu
+  MOVE_PEN 250, 80
+  TEXT Rozstrzyga dźwięk i szum:
+  TEXT ~dźwięk jest~ - fonię wydziela się za
+  TEXT detektorem, więc głowica, p.cz.
+  TEXT i detektor pracują. Uszkodzony jest
+  TEXT tor wizji za rozgałęzieniem fonii:
+  TEXT wzmacniacz luminancji, linia
+  TEXT opóźniająca, stopień końcowy wizji,
+  TEXT albo kineskop zatkany napięciem
+  TEXT katod (obraz zgaszony do czerni).
+  MOVE_PEN 24, 248
+  TEXT ~Brak dźwięku i czysty raster~ bez śniegu: nie pracuje tor p.cz.
+  TEXT albo głowica i jej zasilanie; szum śniegu pochodzi z pierwszych
+  TEXT stopni, więc czysty raster mówi, że nawet szum tam nie powstaje.
+  TEXT Często winna jest ARW: zbyt duże napięcie regulacji zatyka p.cz.
+  TEXT Pomiar: na wyjściu detektora (PK) ma być sygnał wizji około
+  TEXT 1 V międzyszczytowo z impulsami synchronizacji co 64 µs; na
+  TEXT katodach kineskopu za stopniem końcowym wizji - typowo ponad 100 V
+  TEXT międzyszczytowo. Sygnał jest na wejściu bloku, a nie ma go na
+  TEXT wyjściu: uszkodzenie jest w tym bloku.
+  END_OF_PAGE
+
+page 7
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Droga sygnału wizji~ - pomiar przy rastrze bez obrazu (typowy układ)
+  TEXT Oscyloskop synchronizowany częstotliwością linii idzie od detektora
+  TEXT w stronę kineskopu, punkt po punkcie, na obrazie schodów szarości.
+  MOVE_PEN 20, 96
+  PICTURE USZTOR.CGV
+  MOVE_PEN 34, 124
+  TEXT detektor
+  MOVE_PEN 186, 124
+  TEXT luminancja
+  MOVE_PEN 348, 120
+  TEXT stopień
+  MOVE_PEN 348, 136
+  TEXT końcowy
+  MOVE_PEN 540, 182
+  TEXT kineskop
+  MOVE_PEN 136, 100
+  PLAIN_TEXT PK1
+  MOVE_PEN 306, 100
+  PLAIN_TEXT PK2
+  MOVE_PEN 482, 100
+  PLAIN_TEXT PK3
+  MOVE_PEN 158, 168
+  PLAIN_TEXT do fonii
+  MOVE_PEN 530, 200
+  PLAIN_TEXT nie w skali
+  # PK1: one line of 64 µs at 3 px a µs - sync, back porch, eight grey steps, front porch
+  LINE 40, 300, 40, 320
+  LINE 40, 320, 54, 320
+  LINE 54, 320, 54, 300
+  LINE 54, 300, 71, 300
+  CALC_A 0
+  REPEAT 8
+    CALC_B 71+%A*19
+    CALC_C 300-%A*10
+    LINE %B, %C, %B+19, %C
+    LINE %B+19, %C, %B+19, %C-10
+    CALC_A %A+1
+  END_REPEAT
+  LINE 223, 220, 223, 300
+  LINE 223, 300, 232, 300
+  LINE 36, 330, 236, 330
+  # PK3: the same line at the cathode, larger and turned over (white at the lower voltage)
+  LINE 340, 226, 340, 206
+  LINE 340, 206, 354, 206
+  LINE 354, 206, 354, 226
+  LINE 354, 226, 371, 226
+  CALC_A 0
+  REPEAT 8
+    CALC_B 371+%A*19
+    CALC_C 226+%A*12
+    LINE %B, %C, %B+19, %C
+    LINE %B+19, %C, %B+19, %C+12
+    CALC_A %A+1
+  END_REPEAT
+  LINE 523, 322, 523, 226
+  LINE 523, 226, 532, 226
+  LINE 336, 330, 536, 330
+  MOVE_PEN 40, 334
+  PLAIN_TEXT PK1: około 1 V międzyszczytowo
+  MOVE_PEN 40, 346
+  PLAIN_TEXT 64 µs, synchronizacja w dół
+  MOVE_PEN 340, 334
+  PLAIN_TEXT PK3: typowo ponad 100 V
+  MOVE_PEN 340, 346
+  PLAIN_TEXT biel przy niższym napięciu
+  MOVE_PEN 24, 364
+  TEXT Sygnał jest w PK1, a nie ma go w PK2 - uszkodzony tor luminancji.
+  TEXT Jest w PK2, brak w PK3 - stopień końcowy wizji lub jego zasilanie.
+  TEXT Jest w PK3, a obrazu nie ma - kineskop (napięcia siatek, żarzenie).
+  END_OF_PAGE
+
+page 8
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -88,32 +286,58 @@ section 3
   TEXT ~pionowe~. Cewki pionowe nie dostają prądu piłokształtnego 50 Hz.
   RECTANGLE 40, 70, 260, 230
   FILLED_BAR 50, 148, 250, 151
-  MOVE_PEN 40, 236
+  MOVE_PEN 86, 236
   TEXT objaw na ekranie
-  # the sawtooth current of the vertical coils: a working stage and a dead one
-  LINE 300, 160, 620, 160
+  # the sawtooth current of the vertical coils, three fields of 20 ms, computed
+  LINE 300, 200, 610, 200
+  LINE 300, 200, 300, 84
   MOVE_PEN 300, 66
-  TEXT prąd cewek pionowych (20 ms)
+  TEXT prąd cewek pionowych i
+  MOVE_PEN 558, 206
+  TEXT t
   CALC_A 0
   REPEAT 3
-    LINE 310+%A*100, 200, 400+%A*100, 90
-    LINE 400+%A*100, 90, 410+%A*100, 200
+    CALC_B 310+%A*96
+    LINE %B, 190, %B+88, 96
+    LINE %B+88, 96, %B+96, 190
+    LINE %B+96, 200, %B+96, 204
     CALC_A %A+1
   END_REPEAT
-  LINE 310, 226, 610, 226
-  MOVE_PEN 300, 236
-  TEXT uszkodzony: prąd stały zero
-  MOVE_PEN 24, 270
-  TEXT Podejrzani: generator odchylania pionowego, stopień końcowy
-  TEXT (tranzystory lub układ scalony), przerwa w cewkach albo ich złączu.
-  TEXT Nie zostawiaj długo takiej kreski - ~wypali~ luminofor w jednej linii.
-  TEXT Skręć jasność na minimum przed pomiarami.
-  TEXT Gdy obraz jest tylko ~ściśnięty~ w pionie albo rozciągnięty u dołu,
-  TEXT stopień działa słabo: sprawdź napięcie zasilania, kondensatory
-  TEXT sprzężenia i potencjometry amplitudy oraz liniowości.
+  MOVE_PEN 382, 206
+  TEXT 20 ms
+  LINE 310, 226, 590, 226
+  MOVE_PEN 310, 236
+  TEXT uszkodzony: prąd zero
+  MOVE_PEN 24, 262
+  TEXT Przez 18,4 ms prąd rośnie i strumień schodzi w dół, w czasie
+  TEXT wygaszania pola (około 1,6 ms) prąd wraca. Gdy prądu nie ma, całe
+  TEXT 312,5 linii pola pada w jedno miejsce. Podejrzani: generator
+  TEXT odchylania pionowego, stopień końcowy (tranzystory lub układ
+  TEXT scalony), jego zasilanie, przerwa w cewkach albo ich złączu.
+  TEXT Skręć jasność na minimum - jasna kreska ~wypali~ luminofor.
+  TEXT Obraz tylko ~ściśnięty~ w pionie albo rozciągnięty u dołu: stopień
+  TEXT działa słabo - napięcie zasilania, kondensatory, potencjometry
+  TEXT amplitudy i liniowości.
   END_OF_PAGE
 
-page 4
+page 9
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Pozioma kreska~ - obraz z ekranu
+  TEXT Zobaczysz ekran odbiornika bez odchylania pionowego: zamiast
+  TEXT obrazu kontrolnego jedna jasna, pozioma kreska na czarnym tle.
+  TEXT Cała jasność pola skupia się w tej kresce, dlatego luminofor tak
+  TEXT łatwo się w niej wypala.
+  TEXT
+  TEXT Za chwilę pojawi się ten obraz; naciśnij dowolny klawisz,
+  TEXT aby wrócić.
+  RUN_PROGRAM PCXSHOW USZPOZ.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
+  END_OF_PAGE
+
+page 10
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -131,20 +355,24 @@ page 4
     LINE 404, 106+%A*8, 476, 106+%A*8
     CALC_A %A+1
   END_REPEAT
-  MOVE_PEN 84, 246
+  MOVE_PEN 104, 246
   TEXT pionowa kreska
-  MOVE_PEN 356, 246
+  MOVE_PEN 344, 246
   TEXT obraz zwężony w poziomie
   MOVE_PEN 24, 280
   TEXT Częściej stopień poziomy przestaje działać cały: wtedy nie ma
-  TEXT wysokiego napięcia i ekran jest ciemny (poprzednia strona).
+  TEXT wysokiego napięcia i ekran jest ciemny (strona 5).
   TEXT ~Obraz zwężony~ w poziomie, z ciemnymi pasami po bokach, wskazuje
   TEXT na obniżone napięcie zasilania stopnia poziomego lub zwarcie zwojów.
-  TEXT Zniekształcenie ~poduszkowe~ boków (wklęsłe krawędzie) to uszkodzony
+  TEXT ~Zniekształcenie poduszkowe~ boków (wklęsłe krawędzie) to uszkodzony
   TEXT układ korekcji rastra.
+  TEXT Za chwilę pojawi się pionowa kreska na ekranie; naciśnij
+  TEXT dowolny klawisz, aby wrócić.
+  RUN_PROGRAM PCXSHOW USZPION.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-section 5
+section 11
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -168,125 +396,61 @@ section 5
     LINE 356+%A*26, 208, 386+%A*26, 70
     CALC_A %A+1
   END_REPEAT
-  MOVE_PEN 40, 220
+  MOVE_PEN 92, 220
   TEXT płynie w pionie
-  MOVE_PEN 340, 220
+  MOVE_PEN 362, 220
   TEXT ukośne pasy w poziomie
-  MOVE_PEN 24, 250
+  MOVE_PEN 24, 248
   TEXT Obraz ~przesuwa się w górę lub w dół~, a przez ekran wędruje czarny
-  TEXT pas wygaszania: zawodzi synchronizacja pionowa (częstotliwość
-  TEXT generatora 50 Hz odbiega od impulsów nadajnika albo ich nie ma).
+  TEXT pas wygaszania pola: zawodzi synchronizacja pionowa (generator
+  TEXT 50 Hz odbiega od impulsów nadajnika albo ich nie dostaje).
   TEXT Obraz ~rozpada się na ukośne pasy~: zawodzi synchronizacja pozioma
-  TEXT (generator 15625 Hz, układ porównania fazy).
+  TEXT (generator 15 625 Hz, układ porównania fazy). Przykład: generator
+  TEXT o 1 % za wolny spóźnia się na każdej linii o 0,64 µs, czyli
+  TEXT około 1/80 szerokości obrazu (52 µs) - linie schodzą się w ukos.
   TEXT Gdy oba objawy są naraz - podejrzany jest ~separator~ impulsów
   TEXT synchronizacji albo zbyt słaby sygnał z anteny.
   END_OF_PAGE
 
-page 6
+page 12
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~Brak koloru~
-  TEXT Obraz czarno-biały jest dobry, a barwy znikły. Tor luminancji
-  TEXT działa, więc szukamy w torze sygnału ~chrominancji~.
-  # a colour bar test picture seen without colour: grey steps only
-  # the bars' luminance falls from white to black: white, yellow, cyan, green, ...
-  SET_COLOURS 15, 4
-  FILLED_BAR 60, 70, 180, 170
-  SET_COLOURS 7, 4
-  FILLED_BAR 180, 70, 300, 170
-  SET_COLOURS 8, 4
-  FILLED_BAR 300, 70, 420, 170
-  SET_COLOURS 0, 4
-  FILLED_BAR 420, 70, 540, 170
-  RECTANGLE 60, 70, 540, 170
-  CALC_A 1
-  REPEAT 7
-    LINE 60+%A*60, 70, 60+%A*60, 74
-    CALC_A %A+1
-  END_REPEAT
-  MOVE_PEN 60, 176
-  TEXT pasy barwne bez koloru: szarości od bieli do czerni
-  MOVE_PEN 24, 210
-  TEXT Kolejność sprawdzania:
-  TEXT   1. strojenie - przy odstrojeniu p.cz. podnośna wypada z pasma,
-  TEXT   2. ~wyłącznik koloru~: wyłącza tor, gdy nie wykryje sygnału
-  TEXT      synchronizacji koloru (burst) - np. przy słabym sygnale,
-  TEXT   3. generator podnośnej 4,43 MHz i jego kwarc,
-  TEXT   4. dekoder: linia opóźniająca 64 us (PAL), demodulatory,
-  TEXT   5. przełącznik systemu PAL/SECAM ustawiony na zły system.
-  TEXT Barwy są, ale ~pływają~ lub pojawiają się pasy: generator podnośnej
-  TEXT nie jest dostrojony do burstu.
+  TEXT ~Obraz płynie w pionie~ - obraz z ekranu
+  TEXT Zobaczysz obraz kontrolny przesunięty w pionie: dolna część koła
+  TEXT jest u góry ekranu, a między nią a resztą obrazu leży czarny pas.
+  TEXT To wygaszanie pola (25 linii, około 1,6 ms), zwykle niewidoczne,
+  TEXT bo przypada poza ekranem. Na żywym ekranie pas wędruje w górę lub
+  TEXT w dół. Pomiar: impulsy synchronizacji pionowej na wyjściu
+  TEXT separatora i na wejściu generatora, potencjometr częstotliwości.
+  TEXT
+  TEXT Za chwilę pojawi się ten obraz; naciśnij dowolny klawisz,
+  TEXT aby wrócić.
+  RUN_PROGRAM PCXSHOW USZSYNV.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-page 7
+page 13
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~Złe barwy, plamy barwne~
-  TEXT Kolorowy kineskop ma trzy wyrzutnie: R, G i B. Każda ma własny
-  TEXT wzmacniacz końcowy wizji.
-  SET_COLOURS 4, 0
-  FILLED_ELLIPSE 120, 140, 46, 46
-  SET_COLOURS 2, 0
-  FILLED_ELLIPSE 200, 140, 46, 46
-  SET_COLOURS 1, 0
-  FILLED_ELLIPSE 160, 200, 46, 46
-  SET_COLOURS 0, 4
-  RECTANGLE 320, 80, 560, 240
-  SET_COLOURS 5, 5
-  FILLED_ELLIPSE 370, 120, 40, 26
-  SET_COLOURS 3, 3
-  FILLED_ELLIPSE 520, 210, 30, 22
-  SET_COLOURS 0, 4
-  MOVE_PEN 80, 250
-  TEXT trzy wyrzutnie R G B
-  MOVE_PEN 340, 250
-  TEXT plamy w rogach ekranu
-  MOVE_PEN 24, 280
-  TEXT ~Brak jednej barwy~ (np. obraz w odcieniach fioletu, bo brak zieleni):
-  TEXT uszkodzony wzmacniacz końcowy tej barwy lub wyrzutnia kineskopu.
-  TEXT ~Jedna barwa dominuje~ i ekran jest zabarwiony: wzmacniacz tej barwy
-  TEXT przewodzi za mocno, zwarcie w wyrzutni, rozregulowana ~bieli~.
-  TEXT ~Plamy barwne~ przy krawędziach: namagnesowana maska kineskopu.
-  TEXT Pomaga pętla rozmagnesowująca (działa przy każdym włączeniu);
-  TEXT uszkodzony termistor pętli pozostawia plamy na stałe.
+  TEXT ~Ukośne pasy~ - obraz z ekranu
+  TEXT Zobaczysz obraz kontrolny po zaniku synchronizacji poziomej: każda
+  TEXT linia zaczyna się trochę później niż poprzednia, więc pasy barwne
+  TEXT i czarne wygaszanie linii układają się w ukośne pasy. Im bardziej
+  TEXT generator odbiega od 15 625 Hz, tym więcej pasów i tym bardziej
+  TEXT płasko leżą. Pomiar: impulsy linii z separatora, napięcie
+  TEXT z porównania fazy na wejściu generatora linii.
+  TEXT
+  TEXT Za chwilę pojawi się ten obraz; naciśnij dowolny klawisz,
+  TEXT aby wrócić.
+  RUN_PROGRAM PCXSHOW USZSYNP.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
   END_OF_PAGE
 
-section 8
-  SET_FILE_COLOURS 0, 4
-  RESET_PAGE
-  CLEAR_PAGE
-  MOVE_PEN 24, 14
-  TEXT ~Uszkodzenia toru fonii~
-  TEXT Obraz jest dobry, a dźwięku nie ma albo jest zniekształcony.
-  TEXT W odbiorniku OIRT fonia to druga częstotliwość pośrednia 6,5 MHz,
-  TEXT w CCIR 5,5 MHz: sygnał FM wydzielony za detektorem wizji.
-  # the sound chain as blocks
-  MOVE_PEN 0, 0
-  PICTURE USZFONI.CGV
-  MOVE_PEN 52, 104
-  TEXT p.cz. 6,5
-  MOVE_PEN 212, 104
-  TEXT detektor FM
-  MOVE_PEN 384, 104
-  TEXT wzm. m.cz.
-  MOVE_PEN 24, 150
-  TEXT ~Cisza~: wzmacniacz m.cz., głośnik, regulator siły głosu, zasilanie
-  TEXT stopnia końcowego. Dotknięcie wejścia m.cz. (przy włączonym) daje
-  TEXT brum - wtedy wzmacniacz działa, a sygnał ginie wcześniej.
-  TEXT ~Szum zamiast dźwięku~: odstrojony filtr 6,5 MHz lub detektor FM.
-  TEXT ~Brzęczenie 50 Hz~ zmieniające się z treścią obrazu: impulsy
-  TEXT wizji przenikają do fonii - zła regulacja detektora, za duży
-  TEXT sygnał wejściowy albo norma dźwięku ustawiona na złą.
-  TEXT ~Brum sieciowy~ stały: wyschnięte kondensatory filtru zasilacza.
-  TEXT Zniekształcenia przy głośnym dźwięku: uszkodzony stopień końcowy
-  TEXT lub rozdarta membrana głośnika.
-  END_OF_PAGE
-
-page 9
+page 14
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
@@ -306,74 +470,354 @@ page 9
   RECTANGLE 340, 60, 560, 210
   FILLED_BAR 380, 80, 410, 190
   RECTANGLE 430, 80, 460, 190
-  MOVE_PEN 40, 216
+  MOVE_PEN 102, 216
   TEXT śnieg (szum)
-  MOVE_PEN 340, 216
+  MOVE_PEN 398, 216
   TEXT duch (odbicie)
-  MOVE_PEN 24, 250
+  MOVE_PEN 24, 244
   TEXT ~Śnieg~ na wszystkich kanałach: przerwany kabel, złe złącze,
   TEXT uszkodzony stopień wejściowy głowicy lub wzmacniacz antenowy.
   TEXT Śnieg tylko na jednym kanale: za słaby sygnał tej stacji.
-  TEXT ~Duch~ - drugi, przesunięty w prawo obraz: sygnał odbity od budynku
-  TEXT lub góry dochodzi później niż bezpośredni. 1 us opóźnienia to
-  TEXT przesunięcie o ok. 1/52 szerokości ekranu (300 m różnicy drogi).
+  TEXT ~Duchy~ - drugi, przesunięty w prawo obraz: sygnał odbity od budynku
+  TEXT lub góry dochodzi później niż bezpośredni. 1 µs opóźnienia to
+  TEXT przesunięcie o około 1/52 szerokości ekranu i 300 m różnicy drogi.
+  TEXT Przykład: duch przesunięty o 3/52 szerokości spóźnia się o 3 µs,
+  TEXT więc odbita fala przebyła około 900 m więcej niż bezpośrednia.
   TEXT Pomaga antena kierunkowa, dokładnie ustawiona na nadajnik.
   END_OF_PAGE
 
-section 10
+page 15
   SET_FILE_COLOURS 0, 4
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~Od objawu do bloku - podsumowanie~
-  RECTANGLE 20, 40, 620, 320
-  LINE 300, 40, 300, 320
+  TEXT ~Śnieg~ - obraz z ekranu
+  TEXT Zobaczysz obraz kontrolny odebrany przy bardzo słabym sygnale:
+  TEXT barwy są blade, szczegóły giną, a cały ekran pokrywają jasne
+  TEXT i ciemne punkty szumu. Szum powstaje głównie w pierwszym stopniu
+  TEXT głowicy i w antenie; ARW daje wtedy pełne wzmocnienie, więc
+  TEXT wzmacnia także szum. Pomiar: sygnał z anteny na innym odbiorniku,
+  TEXT napięcie ARW głowicy, zasilanie wzmacniacza antenowego.
+  TEXT
+  TEXT Za chwilę pojawi się ten obraz; naciśnij dowolny klawisz,
+  TEXT aby wrócić.
+  RUN_PROGRAM PCXSHOW USZSNIEG.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
+  END_OF_PAGE
+
+page 16
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Duch~ - obraz z ekranu
+  TEXT Zobaczysz obraz kontrolny z sygnałem odbitym, który przychodzi
+  TEXT 3 µs później: słabsza kopia koła, pasów i białego prostokąta
+  TEXT leży 3/52 szerokości ekranu na prawo od obrazu właściwego.
+  TEXT Duch stoi w tym samym miejscu na każdym odbiorniku w tym domu
+  TEXT i zmienia się, gdy obrócisz antenę - odbiornik jest sprawny.
+  TEXT
+  TEXT Za chwilę pojawi się ten obraz; naciśnij dowolny klawisz,
+  TEXT aby wrócić.
+  RUN_PROGRAM PCXSHOW USZDUCH.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
+  END_OF_PAGE
+
+section 17
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Brak koloru~
+  TEXT Obraz czarno-biały jest dobry, a barwy znikły. Tor luminancji
+  TEXT działa, więc szukamy w torze sygnału ~chrominancji~.
+  # eight colour bars as sent, and below them as a set without colour shows them
+  SET_COLOURS 15, 4
+  FILLED_BAR 60, 62, 120, 112
+  SET_COLOURS 14, 4
+  FILLED_BAR 120, 62, 180, 112
+  SET_COLOURS 11, 4
+  FILLED_BAR 180, 62, 240, 112
+  SET_COLOURS 10, 4
+  FILLED_BAR 240, 62, 300, 112
+  SET_COLOURS 13, 4
+  FILLED_BAR 300, 62, 360, 112
+  SET_COLOURS 12, 4
+  FILLED_BAR 360, 62, 420, 112
+  SET_COLOURS 9, 4
+  FILLED_BAR 420, 62, 480, 112
+  SET_COLOURS 0, 4
+  FILLED_BAR 480, 62, 540, 112
+  SET_COLOURS 15, 4
+  FILLED_BAR 60, 118, 180, 168
+  SET_COLOURS 7, 4
+  FILLED_BAR 180, 118, 300, 168
+  SET_COLOURS 8, 4
+  FILLED_BAR 300, 118, 420, 168
+  SET_COLOURS 0, 4
+  FILLED_BAR 420, 118, 540, 168
+  RECTANGLE 60, 62, 540, 168
+  MOVE_PEN 548, 80
+  TEXT nadane
+  MOVE_PEN 548, 136
+  TEXT bez barw
+  MOVE_PEN 60, 172
+  TEXT osiem pasów barwnych staje się szarościami od bieli do czerni
+  MOVE_PEN 24, 196
+  TEXT Kolejność sprawdzania:
+  TEXT   1. strojenie - przy odstrojeniu p.cz. podnośna wypada z pasma,
+  TEXT   2. ~wyłącznik koloru~: wyłącza tor, gdy nie wykryje sygnału
+  TEXT      synchronizacji koloru (burst) - np. przy słabym sygnale,
+  TEXT   3. generator podnośnej 4,43 MHz (PAL) i jego kwarc,
+  TEXT   4. dekoder: linia opóźniająca 64 µs, demodulatory,
+  TEXT   5. przełącznik systemu PAL/SECAM ustawiony na zły system.
+  TEXT Szarości mają jasność luminancji Y = 0,299 R + 0,587 G + 0,114 B:
+  TEXT pas żółty (R i G) daje Y = 0,886, pas niebieski tylko 0,114.
+  TEXT Barwne ~konfetti~ na obrazie czarno-białym: zawiódł wyłącznik koloru.
+  END_OF_PAGE
+
+page 18
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Brak koloru~ - obraz z ekranu
+  TEXT Zobaczysz obraz kontrolny bez chrominancji: siatka, koło i stopnie
+  TEXT szarości są jak zwykle, a osiem pasów barwnych zmieniło się
+  TEXT w szarości malejące od bieli do czerni, każdy pas według swojej
+  TEXT luminancji. Obraz ostry i stabilny mówi, że tor luminancji,
+  TEXT synchronizacja i odchylanie są sprawne.
+  TEXT
+  TEXT Za chwilę pojawi się ten obraz; naciśnij dowolny klawisz,
+  TEXT aby wrócić.
+  RUN_PROGRAM PCXSHOW USZBEZB.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
+  END_OF_PAGE
+
+page 19
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Złe barwy, plamy barwne i obwódki~
+  TEXT Kolorowy kineskop ma trzy wyrzutnie: R, G i B. Katodę każdej steruje
+  TEXT własny stopień końcowy wizji.
+  # three images of one white disc that the three beams do not lay on each other
+  SET_COLOURS 12, 0
+  FILLED_ELLIPSE 120, 140, 46, 46
+  SET_COLOURS 10, 0
+  FILLED_ELLIPSE 200, 140, 46, 46
+  SET_COLOURS 9, 0
+  FILLED_ELLIPSE 160, 200, 46, 46
+  SET_COLOURS 0, 4
+  RECTANGLE 320, 80, 560, 240
+  SET_COLOURS 5, 5
+  FILLED_ELLIPSE 370, 120, 40, 26
+  SET_COLOURS 3, 3
+  FILLED_ELLIPSE 520, 210, 30, 22
+  SET_COLOURS 0, 4
+  MOVE_PEN 40, 250
+  TEXT trzy obrazy: brak zbieżności
+  MOVE_PEN 356, 250
+  TEXT plamy w rogach ekranu
+  MOVE_PEN 24, 276
+  TEXT ~Brak jednej barwy~ (np. obraz w odcieniach purpury, bo brak zieleni):
+  TEXT uszkodzony stopień końcowy wizji tej barwy lub wyrzutnia kineskopu.
+  TEXT ~Jedna barwa dominuje~: stopień tej barwy przewodzi za mocno, upływ
+  TEXT w wyrzutni albo rozregulowana biel.
+  TEXT ~Plamy barwne~: namagnesowana maska; ~pętla rozmagnesowująca~ działa
+  TEXT przy każdym włączeniu, uszkodzony termistor zostawia plamy.
+  TEXT Barwne obwódki linii: trzy strumienie nie trafiają w jeden punkt -
+  TEXT brak ~zbieżności~. Za chwilę pojawi się obraz kontrolny z tym
+  TEXT uszkodzeniem; naciśnij dowolny klawisz, aby wrócić.
+  RUN_PROGRAM PCXSHOW USZZBIE.PCX $LAUNCHWORD
+  REQUEST_GRAPHICS_RESET
+  END_OF_PAGE
+
+page 20
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Uszkodzenia toru fonii~
+  TEXT Obraz jest dobry, a dźwięku nie ma albo jest zniekształcony.
+  TEXT Fonia to druga częstotliwość pośrednia 6,5 MHz (w B/G 5,5 MHz):
+  TEXT sygnał FM wydzielony za detektorem wizji.
+  MOVE_PEN 0, 0
+  PICTURE USZFONI.CGV
+  MOVE_PEN 52, 104
+  TEXT p.cz. 6,5
+  MOVE_PEN 212, 104
+  TEXT detektor FM
+  MOVE_PEN 384, 104
+  TEXT wzmacniacz
+  MOVE_PEN 24, 150
+  TEXT ~Cisza~: wzmacniacz m.cz., głośnik, regulator siły głosu, zasilanie
+  TEXT stopnia końcowego. Sprawdź to sygnałem z generatora (następna
+  TEXT strona), nigdy palcem na wejściu włączonego odbiornika.
+  TEXT ~Szum zamiast dźwięku~: odstrojony filtr 6,5 MHz lub detektor FM.
+  TEXT ~Brzęczenie 50 Hz~ zmieniające się z treścią obrazu: impulsy
+  TEXT wizji przenikają do fonii - zła regulacja detektora, za duży
+  TEXT sygnał wejściowy albo ustawiona zła norma dźwięku.
+  TEXT ~Brum~ stały: wyschnięte kondensatory filtru zasilacza.
+  TEXT Zniekształcenia przy głośnym dźwięku: uszkodzony stopień końcowy
+  TEXT lub rozdarta membrana głośnika.
+  TEXT Prawy przycisk na bloku: co w nim się psuje.
+  END_OF_PAGE
+
+page 21
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Sprawdzanie toru m.cz.~ - bezpieczna procedura
+  TEXT Masa odbiornika z zasilaczem sieciowym może mieć potencjał sieci.
+  TEXT Dlatego:
+  TEXT   1. Odbiornik włącz do sieci przez transformator separujący 1:1.
+  TEXT   2. Generator m.cz. (ton słyszalny) ustaw na zerowy poziom; masę
+  TEXT      generatora połącz z masą odbiornika.
+  TEXT   3. Sygnał podaj przez kondensator na wejście wzmacniacza m.cz.
+  TEXT   4. Podnoś poziom: ton w głośniku - wzmacniacz i głośnik działają,
+  TEXT      sygnał ginie wcześniej (detektor FM, filtr 6,5 MHz).
+  MOVE_PEN 20, 150
+  PICTURE USZSEPAR.CGV
+  MOVE_PEN 12, 174
+  TEXT 220 V
+  MOVE_PEN 66, 248
+  TEXT transformator
+  MOVE_PEN 66, 262
+  TEXT separujący
+  MOVE_PEN 340, 244
+  TEXT odbiornik
+  MOVE_PEN 304, 217
+  TEXT m.cz.
+  MOVE_PEN 216, 240
+  TEXT wejście
+  MOVE_PEN 498, 246
+  TEXT generator
+  MOVE_PEN 450, 194
+  TEXT C
+  MOVE_PEN 290, 294
+  TEXT masa (nie w skali)
+  MOVE_PEN 24, 326
+  TEXT Prawy przycisk na części rysunku: jej rola.
+  TEXT Kondensator nie przepuszcza napięcia stałego z wejścia do
+  TEXT generatora; bez transformatora separującego dotknięcie masy
+  TEXT przyrządu i uziemionej części grozi porażeniem.
+  END_OF_PAGE
+
+section 22
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Od objawu do bloku i pomiaru~ - tabela uszkodzeń
+  RECTANGLE 16, 36, 624, 416
+  LINE 216, 36, 216, 416
+  LINE 400, 36, 400, 416
   CALC_A 1
-  REPEAT 9
-    LINE 20, 40+%A*28, 620, 40+%A*28
+  REPEAT 12
+    LINE 16, 36+%A*29, 624, 36+%A*29
     CALC_A %A+1
   END_REPEAT
-  MOVE_PEN 30, 50
+  MOVE_PEN 22, 44
   TEXT ~Objaw~
+  MOVE_PEN 222, 44
+  TEXT ~Blok~
+  MOVE_PEN 406, 44
+  TEXT ~Co zmierzyć~
+  MOVE_PEN 22, 73
+  TEXT martwy, dioda zgasła
   TEXT
-  TEXT brak obrazu i dźwięku, martwy
+  TEXT ciemny ekran, dźwięk
   TEXT
-  TEXT ciemny ekran, dźwięk jest
+  TEXT raster, brak obrazu
   TEXT
   TEXT pozioma kreska
+  TEXT
+  TEXT pionowa kreska
   TEXT
   TEXT obraz płynie w pionie
   TEXT
   TEXT ukośne pasy
   TEXT
-  TEXT obraz bez barw
+  TEXT bez barw
   TEXT
-  TEXT obraz dobry, brak dźwięku
+  TEXT barwne obwódki
+  TEXT
+  TEXT obraz dobry, cisza
   TEXT
   TEXT śnieg, duchy
   TEXT
-  TEXT raster jest, obrazu brak
-  MOVE_PEN 310, 50
-  TEXT ~Podejrzany blok~
-  TEXT
+  TEXT wędrujący pas, brum
+  MOVE_PEN 222, 73
   TEXT zasilacz
   TEXT
-  TEXT odchylanie poziome, wysokie napięcie
+  TEXT stopień końcowy linii
+  TEXT
+  TEXT p.cz., tor wizji
   TEXT
   TEXT odchylanie pionowe
   TEXT
-  TEXT synchronizacja pionowa
+  TEXT cewki poziome
   TEXT
-  TEXT synchronizacja pozioma
+  TEXT generator pola
   TEXT
-  TEXT dekoder koloru, wyłącznik koloru
+  TEXT generator linii
+  TEXT
+  TEXT dekoder koloru
+  TEXT
+  TEXT zbieżność kineskopu
   TEXT
   TEXT tor fonii
   TEXT
-  TEXT antena, kabel, głowica
+  TEXT antena, głowica
   TEXT
-  TEXT głowica, p.cz., detektor, wzm. wizji
-  MOVE_PEN 24, 350
-  TEXT Bezpieczeństwo: naprawy pod napięciem wyłącznie przez ~transformator~
-  TEXT ~separujący~; wysokie napięcie rozładuj przed dotknięciem kineskopu.
+  TEXT filtr zasilacza
+  MOVE_PEN 406, 73
+  TEXT bezpiecznik, napięcia
+  TEXT
+  TEXT impuls kolektora
+  TEXT
+  TEXT wizja na PK detektora
+  TEXT
+  TEXT prąd cewek, zasilanie
+  TEXT
+  TEXT cewki, kondensator
+  TEXT
+  TEXT impulsy pola
+  TEXT
+  TEXT impulsy linii, faza
+  TEXT
+  TEXT burst, kwarc 4,43 MHz
+  TEXT
+  TEXT obraz siatki
+  TEXT
+  TEXT generator m.cz.
+  TEXT
+  TEXT sygnał anteny
+  TEXT
+  TEXT tętnienia 50 Hz
+  END_OF_PAGE
+
+page 23
+  SET_FILE_COLOURS 0, 4
+  RESET_PAGE
+  CLEAR_PAGE
+  MOVE_PEN 24, 14
+  TEXT ~Zapamiętaj~
+  TEXT
+  TEXT - Zacznij od pytania, co działa: dioda, dźwięk, raster, obraz, barwy.
+  TEXT - Ciemny ekran przy dźwięku: stopień końcowy linii i wysokie napięcie.
+  TEXT - Raster bez obrazu: sygnał nie dochodzi do kineskopu; dźwięk jest -
+  TEXT   szukaj za rozgałęzieniem fonii, dźwięku brak - w p.cz. i głowicy.
+  TEXT - Pozioma kreska: odchylanie pionowe; jasność na minimum.
+  TEXT - Pionowa kreska: brak prądu cewek poziomych przy wysokim napięciu.
+  TEXT - Obraz płynie: synchronizacja pionowa; ukośne pasy: pozioma.
+  TEXT - Bez barw: wyłącznik koloru, kwarc 4,43 MHz, dekoder, system.
+  TEXT - Barwne obwódki: zbieżność; plamy: rozmagnesowanie maski.
+  TEXT - Śnieg i duchy: najpierw antena i kabel; 1 µs ducha to 300 m.
+  TEXT - Objaw, blok, pomiar w punkcie kontrolnym, dopiero potem element.
+  TEXT - Naprawa pod napięciem wyłącznie przez transformator separujący;
+  TEXT   anodę kineskopu (około 25 kV) rozładuj przed dotknięciem.
   END_OF_PAGE
