@@ -61,6 +61,8 @@ class Backend {
   // The window takes the keyboard again (after a program started from it has ended; a
   // desktop without a window manager gives the focus back to no one).
   virtual void TakeFocus() {}
+  // Headless: a used-up input script starts again from its first line.
+  virtual void RepeatInput() {}
 };
 
 // "sdl" or "headless"; nullptr for another name.

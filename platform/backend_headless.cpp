@@ -67,6 +67,8 @@ class Headless final : public Backend {
     if (auto path = ProgramSetting("TVT_INPUT"); path && !path->empty()) Load(*path);
   }
 
+  void RepeatInput() override { repeat_ = !script_.empty(); }
+
   bool OpenWindow(const Screen&) override { return true; }
   void CloseWindow() override {}
   bool HasWindow() override { return false; }
@@ -97,6 +99,7 @@ class Headless final : public Backend {
   void BusyTimeRead() override { Idle(); }
 
   void Wait(Look, uint32_t) override {
+    if (Exhausted() && repeat_) next_ = 0;
     if (Exhausted()) {
       std::fprintf(stderr, "%s: input script used up while waiting for input\n",
                    ProgramName().c_str());
@@ -243,6 +246,7 @@ class Headless final : public Backend {
   bool releasePending_ = false;
   bool inWait_ = false;
   bool hasPointer_ = false;
+  bool repeat_ = false;
   uint64_t lastApplied_ = 0;
   bool applied_ = false;
   int emptyKeyLooks_ = 0;   // key looks that found nothing since the last command

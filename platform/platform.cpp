@@ -348,6 +348,8 @@ void SetDisplay(bool on) { TheScreen().displayOn = on; }
 
 void TakeFocus() { B().TakeFocus(); }
 
+void RepeatInputScript() { B().RepeatInput(); }
+
 void Present() {
   FollowScreenMode();
   PresentNow(false);

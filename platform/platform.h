@@ -42,6 +42,9 @@ void SetDisplay(bool on);
 void Present();
 // The program's window takes the keyboard again, as after a program it started has ended.
 void TakeFocus();
+// Headless runs: from now on a used-up input script starts again from its first line
+// instead of ending the program (for a harness that runs page after page in one process).
+void RepeatInputScript();
 
 // ---- console (text mode) -------------------------------------------------------------
 // Writes Mazovia bytes to the terminal as UTF-8; `Line` ends the line. CR LF, the PC's line

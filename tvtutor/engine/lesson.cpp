@@ -337,10 +337,8 @@ constexpr std::array<CommandRow, 37> kCommandRows = {{
 // The rows agree with the command set that the script tools use.
 constexpr bool RowsMatchCommandSet() {
   if (kCommandRows.size() != engine::ScriptCommands.size()) return false;
-  for (const CommandRow& r : kCommandRows) {
-    const engine::CommandInfo* c = engine::FindCommand(r.code);
-    if (!c || c->name != r.name) return false;
-  }
+  for (const CommandRow& r : kCommandRows)
+    if (r.name.empty() || engine::CommandName(r.code) != r.name) return false;
   return true;
 }
 static_assert(RowsMatchCommandSet());

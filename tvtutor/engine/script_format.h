@@ -124,6 +124,13 @@ constexpr const CommandInfo* FindCommand(std::string_view name) {
     if (!c.name.empty() && c.name == name) return &c;
   return nullptr;
 }
+// The name of a code's command, empty for a code without one (no pointer, so that it also
+// folds in constant expressions under the undefined-behaviour sanitizer's null checks).
+constexpr std::string_view CommandName(uint8_t code) {
+  for (const CommandInfo& c : ScriptCommands)
+    if (c.code == code && !c.name.empty()) return c.name;
+  return {};
+}
 static_assert(FindCommand(std::string_view("END_OF_PAGE"))->code == EndOfPageCode);
 static_assert(FindCommand(uint8_t{29}) == nullptr);
 

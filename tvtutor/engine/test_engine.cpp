@@ -139,10 +139,8 @@ constexpr std::array<TestCommandRow, 7> kTestRows = {{
 }};
 
 constexpr bool RowsMatchCommandSet() {
-  for (const TestCommandRow& r : kTestRows) {
-    const engine::CommandInfo* c = engine::FindCommand(r.code);
-    if (!c || c->name != r.name) return false;
-  }
+  for (const TestCommandRow& r : kTestRows)
+    if (r.name.empty() || engine::CommandName(r.code) != r.name) return false;
   for (const engine::CommandInfo& c : engine::ScriptCommands) {
     if (!c.test) continue;
     bool held = false;
