@@ -118,12 +118,12 @@ page 3
   TEXT pasma Ku (nadajników po 45 W); pierwsze programy nadawał od lutego
   TEXT 1989 r. Obok Astry nadawały satelity Eutelsat II.
   TEXT
-  TEXT Programy z satelitów zachodnich miały kolor w systemie PAL, a w
+  TEXT Programy z satelitów zachodnich nadawano zwykle w systemie PAL, a w
   TEXT Polsce działały jeszcze telewizory SECAM w normie D/K (fonia
   TEXT 6,5 MHz nad wizją; w normie B/G - 5,5 MHz). Stąd dwa kłopoty:
   TEXT  - odbiornik tylko SECAM pokaże program PAL bez koloru,
   TEXT  - modulator tunera musi dawać fonię w normie telewizora.
-  TEXT W 1992 r. ponad połowa odbiorników była już dwunormowa,
+  TEXT W 1992 r. ponad połowa odbiorników była już dwusystemowa,
   TEXT a od połowy dekady TVP też przeszła na PAL.
   TEXT
   TEXT Czasze domowe miały 60-120 cm. Na silną wiązkę wystarcza 60-70 cm;
@@ -193,15 +193,16 @@ page 5
   MOVE_PEN 472, 186
   TEXT (nie w skali)
   MOVE_PEN 24, 216
-  TEXT Fali 11 GHz nie da się przesłać kablem na kilkanaście metrów, więc
-  TEXT konwerter przy antenie wzmacnia ją i ~przemienia~ na pierwszą p.cz.:
+  TEXT Fala ok. 11 GHz tłumi się w kablu tak silnie, że nie dojdzie do
+  TEXT tunera, więc konwerter przy antenie wzmacnia ją (wzmacniacz
+  TEXT niskoszumowy w.cz.) i ~przemienia~ na pierwszą p.cz.:
   TEXT       f p.cz. = f sygnału - f oscylatora
   TEXT Przykład: 11 494 MHz - 9 750 MHz = 1 744 MHz.
   TEXT Konwertery mają oscylator 10,0 GHz (tylko pasmo 10,95-11,7 GHz -
   TEXT 950-1700 MHz), 9,75 GHz (10,7-11,7 GHz) albo - konwerter
   TEXT ~uniwersalny~ - dwa: 9,75 i 10,6 GHz, przełączane tonem 22 kHz.
   TEXT Pierwszy stopień decyduje o ~szumach~ całego toru: szum dodany tutaj
-  TEXT wzmacniają wszystkie dalsze stopnie, szum tunera już nie tak.
+  TEXT wzmacniają wszystkie dalsze stopnie, a szum tunera ma już mały wpływ.
   TEXT Konwerter nie ma własnego zasilacza: tuner daje mu napięcie przez
   TEXT ten sam kabel, którym wraca p.cz. Rysunek: prawy przycisk - opis.
   END_OF_PAGE
@@ -327,7 +328,7 @@ section 8
   TEXT gniazdo
   TEXT F
   MOVE_PEN 132, 54
-  TEXT tuner
+  TEXT głowica
   TEXT 950-2150
   MOVE_PEN 252, 61
   TEXT wzm. p.cz.
@@ -353,7 +354,7 @@ section 8
   MOVE_PEN 176, 210
   TEXT do telewizora:
   MOVE_PEN 24, 258
-  TEXT Tuner wybiera jeden kanał z pasma 950-2150 MHz; wzmacniacz p.cz.
+  TEXT Głowica wybiera jeden kanał z pasma 950-2150 MHz; wzmacniacz p.cz.
   TEXT ma filtr o szerokości kanału (26 lub 36 MHz). ~Demodulator FM~ daje
   TEXT pełny sygnał wizji razem z podnośnymi fonii. ~Deemfaza~ osłabia
   TEXT wysokie częstotliwości wizji podbite w nadajniku, a ~klamrowanie~
@@ -400,9 +401,9 @@ page 9
   TEXT o stałą liczbę MHz na każdy wolt sygnału wizji - to ~dewiacja~:
   TEXT  - Astra: kanały 26 MHz, dewiacja 16 MHz/V,
   TEXT  - Eutelsat II: kanały 36 MHz, dewiacja 25 MHz/V.
-  TEXT Przykład: sygnał wizji 1 V na Astrze przesuwa nośną o 1 · 16 = 16 MHz,
-  TEXT a na Eutelsacie II o 1 · 25 = 25 MHz. Tuner nastawiony na jeden typ
-  TEXT daje przy drugim obraz za jasny lub za blady - stąd przełącznik.
+  TEXT Przykład: 1 V wizji przesuwa nośną Astry o 16 MHz. Tuner ustawiony
+  TEXT na 25 MHz/V odda z niej tylko 16/25 = 0,64 V - obraz blady; odwrotnie
+  TEXT 25/16 ≈ 1,56 V - obraz za jasny. Stąd przełącznik dewiacji w tunerze.
   TEXT FM zajmuje szerszy kanał, ale znosi słaby sygnał: dopóki nośna jest
   TEXT dość silna, obraz jest czysty. Poniżej ~progu FM~ pojawiają się nagle
   TEXT białe i czarne kreski ("rybki") - sygnał jest za słaby.
@@ -453,7 +454,7 @@ page 10
   MOVE_PEN 240, 206
   TEXT (wysokość prążków nie w skali)
   MOVE_PEN 24, 236
-  TEXT Dźwięk nie ma osobnej nośnej z satelity: leży na ~podnośnych~ FM
+  TEXT Dźwięk nie ma z satelity osobnej nośnej: leży na ~podnośnych~ FM
   TEXT nad pasmem wizji, w tym samym sygnale, który moduluje nośną.
   TEXT Demodulator FM wizji oddaje więc wizję i podnośne razem; filtr
   TEXT przepuszcza dalej jedną z nich, a drugi demodulator FM odzyskuje
@@ -462,7 +463,7 @@ page 10
   TEXT Programy miały też inne podnośne, np. z drugą wersją językową,
   TEXT dlatego tuner ma regulację częstotliwości fonii.
   TEXT Przykład: fonia na 6,50 MHz, tuner nastawiony na 7,02 MHz - brak dźwięku
-  TEXT lub dźwięk innego programu, choć obraz jest dobry.
+  TEXT lub dźwięk z innej podnośnej, choć obraz jest dobry.
   END_OF_PAGE
 
 page 11
@@ -508,8 +509,8 @@ section 12
   TEXT C1
   MOVE_PEN 72, 132
   TEXT L1
-  MOVE_PEN 226, 94
-  TEXT tuner
+  MOVE_PEN 222, 94
+  TEXT głowica
   MOVE_PEN 162, 183
   TEXT 13/18 V
   MOVE_PEN 154, 229
@@ -541,24 +542,24 @@ section 12
   SET_COLOURS 0, 4
   MOVE_PEN 40, 272
   TEXT PK1: 18 V + ton 22 kHz
-  # oscillogram at PK2: one line of video, sync down, then a ramp to white
+  # oscillogram at PK2: one line of video, sync down 0,3 V, then a ramp to white 0,7 V (12 : 28 px)
   LINE 340, 290, 340, 350
   LINE 340, 350, 620, 350
   SET_COLOURS 4, 4
   LINE 340, 320, 360, 320
-  LINE 360, 320, 360, 340
-  LINE 360, 340, 380, 340
-  LINE 380, 340, 380, 320
+  LINE 360, 320, 360, 332
+  LINE 360, 332, 380, 332
+  LINE 380, 332, 380, 320
   LINE 380, 320, 400, 320
-  LINE 400, 320, 590, 296
-  LINE 590, 296, 590, 320
+  LINE 400, 320, 590, 292
+  LINE 590, 292, 590, 320
   LINE 590, 320, 610, 320
   SET_COLOURS 0, 4
   MOVE_PEN 340, 272
   TEXT PK2: 1 V, jedna linia
   MOVE_PEN 24, 362
   TEXT Dławik L1 podaje napięcie stałe do żyły kabla, C1 nie puszcza go
-  TEXT do tunera. Stabilizator daje typowo 13 lub 18 V, generator przez C2
+  TEXT do głowicy. Stabilizator daje typowo 13 lub 18 V, generator przez C2
   TEXT dodaje ton 22 kHz. Prawy przycisk na elemencie: jego rola.
   TEXT Pomiar: w PK1 woltomierz, w PK2 oscyloskop na obciążeniu 75 Ω.
   END_OF_PAGE
@@ -570,9 +571,10 @@ page 13
   TEXT
   TEXT 1. Zamocuj maszt pionowo (poziomica) - inaczej przy obracaniu
   TEXT    czaszy zmienia się też kąt wzniesienia.
-  TEXT 2. Odczytaj z tabeli dla swojej miejscowości ~azymut~ (kierunek,
-  TEXT    w Polsce na południe od 19,2° E) i ~elewację~ (kąt nad
-  TEXT    horyzontem); w czaszy offsetowej odejmij kąt offsetu z jej opisu.
+  TEXT 2. Odczytaj z tabeli dla swojej miejscowości ~azymut~ (dla 19,2° E
+  TEXT    w Polsce prawie dokładnie południe) i ~elewację~ (kąt nad
+  TEXT    horyzontem, w Polsce około 30°); w czaszy offsetowej odejmij
+  TEXT    kąt offsetu z jej opisu.
   TEXT 3. Włącz tuner na znany kanał tego satelity; konwerter dostaje
   TEXT    napięcie (w PK1 13 lub 18 V).
   TEXT 4. Obracaj czaszę bardzo powoli w poziomie, potem w pionie,
@@ -583,7 +585,7 @@ page 13
   TEXT 6. Sprawdź oba zakresy i obie polaryzacje (13/18 V, ton 22 kHz).
   TEXT 7. Dokręć wszystkie śruby, uszczelnij złącza F, przymocuj kabel.
   TEXT
-  TEXT Wiązka czaszy jest wąska: przesunięcie o mały ułamek stopnia daje
+  TEXT Wiązka czaszy jest wąska: przesunięcie o jeden stopień może dać
   TEXT już "rybki". Czaszy nie ustawia się "na oko" - tylko na wskaźnik.
   TEXT Przykład: 80 cm zamiast 60 cm - o ≈ 2,5 dB więcej sygnału, ale
   TEXT wiązka węższa, więc ustawianie trudniejsze.
