@@ -396,8 +396,8 @@ page 9
   MOVE_PEN 132, 226
   TEXT sygnał wyższy - nośna gęściej (częstotliwość wyższa)
   MOVE_PEN 24, 256
-  TEXT Naziemna telewizja moduluje wizję w amplitudzie, satelitarna
-  TEXT analogowa - w częstotliwości (~FM~). Częstotliwość nośnej zmienia się
+  TEXT Naziemna telewizja moduluje nośną wizji amplitudowo, satelitarna
+  TEXT analogowa - częstotliwościowo (~FM~). Częstotliwość nośnej zmienia się
   TEXT o stałą liczbę MHz na każdy wolt sygnału wizji - to ~dewiacja~:
   TEXT  - Astra: kanały 26 MHz, dewiacja 16 MHz/V,
   TEXT  - Eutelsat II: kanały 36 MHz, dewiacja 25 MHz/V.
@@ -570,7 +570,7 @@ page 13
   TEXT ~Ustawianie anteny~ - kolejne kroki
   TEXT
   TEXT 1. Zamocuj maszt pionowo (poziomica) - inaczej przy obracaniu
-  TEXT    czaszy zmienia się też kąt wzniesienia.
+  TEXT    czaszy w poziomie zmienia się też jej elewacja.
   TEXT 2. Odczytaj z tabeli dla swojej miejscowości ~azymut~ (dla 19,2° E
   TEXT    w Polsce prawie dokładnie południe) i ~elewację~ (kąt nad
   TEXT    horyzontem, w Polsce około 30°); w czaszy offsetowej odejmij
