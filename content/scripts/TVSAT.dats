@@ -489,7 +489,8 @@ page 11
   TEXT    -biały (dekoder nie rozpozna sygnału) - trzeba odbiornika
   TEXT    dwusystemowego albo dodatkowego modułu PAL.
   TEXT
-  TEXT Przykład: modulator na kanale 38 i telewizor na kanale 38 - obraz.
+  TEXT Przykład: modulator na kanale 38 daje nośną wizji 8 · 38 + 303,25 =
+  TEXT = 607,25 MHz i fonii 613,75 MHz (D/K); telewizor stroi się na kanał 38.
   TEXT Antenę naziemną łączy się przez wejście modulatora (przelotowe).
   END_OF_PAGE
 
