@@ -600,18 +600,18 @@ page 14
   TEXT Objaw                     Blok                 Pomiar
   LINE 24, 56, 616, 56
   MOVE_PEN 24, 62
-  TEXT "Rybki", śnieg na obrazie antena, LNB, kabel   wskaźnik sygnału,
+  TEXT "Rybki" na obrazie        antena, LNB, kabel   wskaźnik sygnału,
   TEXT                                                ustawienie, złącze F
   TEXT Brak wszystkich kanałów   zasilanie LNB        PK1: 13/18 V, zwarcie
   TEXT                                                w kablu, konwerter
   TEXT Brak kanałów poziomych    przełącznik 13/18 V  PK1: czy jest 18 V
   TEXT Brak zakresu górnego      generator 22 kHz     PK1: ton 22 kHz
-  TEXT Obraz za jasny, blady     demodulator FM       przełącznik 16/25 MHz/V
+  TEXT Obraz za jasny lub blady  demodulator FM       przełącznik 16/25 MHz/V
   TEXT Obraz jest, brak fonii    demodulator fonii    6,50 / 7,02 / 7,20 MHz
-  TEXT Brak fonii tylko (UHF)    modulator w.cz.      norma fonii D/K, B/G
+  TEXT Brak fonii przez UHF      modulator w.cz.      norma fonii D/K, B/G
   TEXT Obraz czarno-biały        telewizor SECAM      system PAL odbiornika
   TEXT Brak obrazu (eurozłącze)  wyjście wizji        PK2: 1 V na 75 Ω
-  TEXT Zanik przy ulewie         czasza               za mała (w Polsce
+  TEXT Zanik przy ulewie         czasza               średnica (w Polsce
   TEXT                                                ≥ 80 cm)
   LINE 24, 292, 616, 292
   MOVE_PEN 24, 300
