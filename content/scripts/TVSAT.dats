@@ -463,7 +463,7 @@ page 10
   TEXT Programy miały też inne podnośne, np. z drugą wersją językową,
   TEXT dlatego tuner ma regulację częstotliwości fonii.
   TEXT Przykład: fonia na 6,50 MHz, tuner nastawiony na 7,02 MHz - brak dźwięku
-  TEXT lub dźwięk z innej podnośnej, choć obraz jest dobry.
+  TEXT lub inny dźwięk (np. druga wersja językowa), choć obraz jest dobry.
   END_OF_PAGE
 
 page 11
