@@ -113,10 +113,10 @@ page 3
   MOVE_PEN 24, 10
   TEXT Co odbierali polscy widzowie
   TEXT
-  TEXT Pierwszy satelita nadający wprost do domów, ~Astra 1A~, wystartował
-  TEXT 11 grudnia 1988 r. i stanął na pozycji 19,2° E. Miał 16 transponderów
-  TEXT pasma Ku (nadajników po 45 W); pierwsze programy nadawał od lutego
-  TEXT 1989 r. Obok Astry nadawały satelity Eutelsat II.
+  TEXT Najpopularniejszy w Europie satelita odbioru domowego, ~Astra 1A~,
+  TEXT wystartował 11 grudnia 1988 r. i stanął na pozycji 19,2° E. Miał 16
+  TEXT transponderów pasma Ku (nadajników po 45 W); pierwsze programy
+  TEXT nadawał od lutego 1989 r. Obok Astry nadawały satelity Eutelsat II.
   TEXT
   TEXT Programy z satelitów zachodnich nadawano zwykle w systemie PAL, a w
   TEXT Polsce działały jeszcze telewizory SECAM w normie D/K (fonia
