@@ -354,14 +354,14 @@ section 8
   MOVE_PEN 176, 210
   TEXT do telewizora:
   MOVE_PEN 24, 258
-  TEXT Głowica wybiera jeden kanał z pasma 950-2150 MHz; wzmacniacz p.cz.
-  TEXT ma filtr o szerokości kanału (26 lub 36 MHz). ~Demodulator FM~ daje
-  TEXT pełny sygnał wizji razem z podnośnymi fonii. ~Deemfaza~ osłabia
-  TEXT wysokie częstotliwości wizji podbite w nadajniku, a ~klamrowanie~
-  TEXT ustala poziom czerni. Demodulator fonii bierze jedną z ~podnośnych~.
-  TEXT Wizja i fonia idą do telewizora przez ~eurozłącze~ albo przez
-  TEXT ~modulator w.cz.~ na wolny kanał UHF. Blok zasilania daje
-  TEXT konwerterowi 13/18 V i ton 22 kHz.
+  TEXT Głowica (jak w telewizorze, lecz na pasmo 950-2150 MHz) wybiera
+  TEXT jeden kanał; wzmacniacz p.cz. ma filtr o szerokości kanału (26 lub
+  TEXT 36 MHz). ~Demodulator FM~ daje pełny sygnał wizji razem z podnośnymi
+  TEXT fonii. ~Deemfaza~ osłabia wysokie częstotliwości wizji podbite
+  TEXT w nadajniku, a ~klamrowanie~ ustala poziom czerni. Demodulator fonii
+  TEXT bierze jedną z ~podnośnych~. Wizja i fonia idą do telewizora przez
+  TEXT ~eurozłącze~ albo przez ~modulator w.cz.~ na wolny kanał UHF. Blok
+  TEXT zasilania daje konwerterowi 13/18 V i ton 22 kHz.
   TEXT Lewy przycisk na demodulatorze FM, zasilaniu, demodulatorze fonii,
   TEXT eurozłączu, modulatorze lub gnieździe F: strona o tym bloku.
   END_OF_PAGE
@@ -398,7 +398,8 @@ page 9
   MOVE_PEN 24, 256
   TEXT Naziemna telewizja moduluje nośną wizji amplitudowo, satelitarna
   TEXT analogowa - częstotliwościowo (~FM~). Częstotliwość nośnej zmienia się
-  TEXT o stałą liczbę MHz na każdy wolt sygnału wizji - to ~dewiacja~:
+  TEXT o stałą liczbę MHz na każdy wolt sygnału wizji; ~dewiację~ podaje się
+  TEXT tu w MHz na wolt:
   TEXT  - Astra: kanały 26 MHz, dewiacja 16 MHz/V,
   TEXT  - Eutelsat II: kanały 36 MHz, dewiacja 25 MHz/V.
   TEXT Przykład: 1 V wizji przesuwa nośną Astry o 16 MHz. Tuner ustawiony
