@@ -300,7 +300,7 @@ page 7
   MOVE_PEN 250, 178
   TEXT (nie w skali)
   MOVE_PEN 24, 236
-  TEXT Tuner wysyła do konwertera prąd stały przez żyłę kabla. Wysokość
+  TEXT Tuner zasila konwerter napięciem stałym przez żyłę kabla. Wartość
   TEXT napięcia wybiera ~polaryzację~:
   TEXT  - 12,5-14,5 V (typowo 13 V) - polaryzacja pionowa (V),
   TEXT  - 15,5-18 V (typowo 18 V) - polaryzacja pozioma (H).
