@@ -640,4 +640,6 @@ page 15
   TEXT     z fonią w normie odbiornika (D/K 6,5 MHz).
   TEXT 10. "Rybki" - za słaby sygnał (poniżej progu FM): czasza, ustawienie,
   TEXT     konwerter, kabel. Pierwszy pomiar: napięcie w PK1.
+  TEXT 11. Program PAL na odbiorniku tylko SECAM jest czarno-biały: trzeba
+  TEXT     odbiornika dwusystemowego albo modułu PAL.
   END_OF_PAGE
