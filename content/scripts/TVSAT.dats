@@ -633,7 +633,7 @@ page 15
   TEXT  4. LNB: 10,7-12,75 GHz na 950-2150 MHz; f p.cz. = f - f oscylatora.
   TEXT  5. Konwerter uniwersalny: 9,75 GHz (zakres dolny), 10,6 GHz (górny,
   TEXT     ton 22 kHz).
-  TEXT  6. 13 V - polaryzacja pionowa, 18 V - pozioma; przez kabel.
+  TEXT  6. Napięcie zasilania w kablu: 13 V - polaryzacja pionowa, 18 V - pozioma.
   TEXT  7. Wizja FM: Astra 26 MHz i 16 MHz/V, Eutelsat II 36 MHz i 25 MHz/V.
   TEXT  8. Fonia na podnośnych: mono 6,50 MHz, stereo 7,02 i 7,20 MHz.
   TEXT  9. Do telewizora: eurozłącze (1 V, 75 Ω) lub modulator na kanale UHF
