@@ -113,17 +113,17 @@ page 3
   MOVE_PEN 24, 10
   TEXT Co odbierali polscy widzowie
   TEXT
-  TEXT Pierwszy satelita nadający wprost do domów, ~Astra 1A~, wystartował
-  TEXT 11 grudnia 1988 r. i stanął na pozycji 19,2° E. Miał 16 transponderów
-  TEXT pasma Ku (nadajników po 45 W); pierwsze programy nadawał od lutego
-  TEXT 1989 r. Obok Astry nadawały satelity Eutelsat II.
+  TEXT Najpopularniejszy w Europie satelita odbioru domowego, ~Astra 1A~,
+  TEXT wystartował 11 grudnia 1988 r. i stanął na pozycji 19,2° E. Miał 16
+  TEXT transponderów pasma Ku (nadajników po 45 W); pierwsze programy
+  TEXT nadawał od lutego 1989 r. Obok Astry nadawały satelity Eutelsat II.
   TEXT
-  TEXT Programy z satelitów zachodnich miały kolor w systemie PAL, a w
+  TEXT Programy z satelitów zachodnich nadawano zwykle w systemie PAL, a w
   TEXT Polsce działały jeszcze telewizory SECAM w normie D/K (fonia
   TEXT 6,5 MHz nad wizją; w normie B/G - 5,5 MHz). Stąd dwa kłopoty:
   TEXT  - odbiornik tylko SECAM pokaże program PAL bez koloru,
   TEXT  - modulator tunera musi dawać fonię w normie telewizora.
-  TEXT W 1992 r. ponad połowa odbiorników była już dwunormowa,
+  TEXT W 1992 r. ponad połowa odbiorników była już dwusystemowa,
   TEXT a od połowy dekady TVP też przeszła na PAL.
   TEXT
   TEXT Czasze domowe miały 60-120 cm. Na silną wiązkę wystarcza 60-70 cm;
@@ -193,15 +193,16 @@ page 5
   MOVE_PEN 472, 186
   TEXT (nie w skali)
   MOVE_PEN 24, 216
-  TEXT Fali 11 GHz nie da się przesłać kablem na kilkanaście metrów, więc
-  TEXT konwerter przy antenie wzmacnia ją i ~przemienia~ na pierwszą p.cz.:
+  TEXT Fala ok. 11 GHz tłumi się w kablu tak silnie, że nie dojdzie do
+  TEXT tunera, więc konwerter przy antenie wzmacnia ją (wzmacniacz
+  TEXT niskoszumowy w.cz.) i ~przemienia~ na pierwszą p.cz.:
   TEXT       f p.cz. = f sygnału - f oscylatora
   TEXT Przykład: 11 494 MHz - 9 750 MHz = 1 744 MHz.
   TEXT Konwertery mają oscylator 10,0 GHz (tylko pasmo 10,95-11,7 GHz -
   TEXT 950-1700 MHz), 9,75 GHz (10,7-11,7 GHz) albo - konwerter
   TEXT ~uniwersalny~ - dwa: 9,75 i 10,6 GHz, przełączane tonem 22 kHz.
   TEXT Pierwszy stopień decyduje o ~szumach~ całego toru: szum dodany tutaj
-  TEXT wzmacniają wszystkie dalsze stopnie, szum tunera już nie tak.
+  TEXT wzmacniają wszystkie dalsze stopnie, a szum tunera ma już mały wpływ.
   TEXT Konwerter nie ma własnego zasilacza: tuner daje mu napięcie przez
   TEXT ten sam kabel, którym wraca p.cz. Rysunek: prawy przycisk - opis.
   END_OF_PAGE
@@ -299,7 +300,7 @@ page 7
   MOVE_PEN 250, 178
   TEXT (nie w skali)
   MOVE_PEN 24, 236
-  TEXT Tuner wysyła do konwertera prąd stały przez żyłę kabla. Wysokość
+  TEXT Tuner zasila konwerter napięciem stałym przez żyłę kabla. Wartość
   TEXT napięcia wybiera ~polaryzację~:
   TEXT  - 12,5-14,5 V (typowo 13 V) - polaryzacja pionowa (V),
   TEXT  - 15,5-18 V (typowo 18 V) - polaryzacja pozioma (H).
@@ -327,7 +328,7 @@ section 8
   TEXT gniazdo
   TEXT F
   MOVE_PEN 132, 54
-  TEXT tuner
+  TEXT głowica
   TEXT 950-2150
   MOVE_PEN 252, 61
   TEXT wzm. p.cz.
@@ -353,14 +354,14 @@ section 8
   MOVE_PEN 176, 210
   TEXT do telewizora:
   MOVE_PEN 24, 258
-  TEXT Tuner wybiera jeden kanał z pasma 950-2150 MHz; wzmacniacz p.cz.
-  TEXT ma filtr o szerokości kanału (26 lub 36 MHz). ~Demodulator FM~ daje
-  TEXT pełny sygnał wizji razem z podnośnymi fonii. ~Deemfaza~ osłabia
-  TEXT wysokie częstotliwości wizji podbite w nadajniku, a ~klamrowanie~
-  TEXT ustala poziom czerni. Demodulator fonii bierze jedną z ~podnośnych~.
-  TEXT Wizja i fonia idą do telewizora przez ~eurozłącze~ albo przez
-  TEXT ~modulator w.cz.~ na wolny kanał UHF. Blok zasilania daje
-  TEXT konwerterowi 13/18 V i ton 22 kHz.
+  TEXT Głowica (jak w telewizorze, lecz na pasmo 950-2150 MHz) wybiera
+  TEXT jeden kanał; wzmacniacz p.cz. ma filtr o szerokości kanału (26 lub
+  TEXT 36 MHz). ~Demodulator FM~ daje pełny sygnał wizji razem z podnośnymi
+  TEXT fonii. ~Deemfaza~ osłabia wysokie częstotliwości wizji podbite
+  TEXT w nadajniku, a ~klamrowanie~ ustala poziom czerni. Demodulator fonii
+  TEXT bierze jedną z ~podnośnych~. Wizja i fonia idą do telewizora przez
+  TEXT ~eurozłącze~ albo przez ~modulator w.cz.~ na wolny kanał UHF. Blok
+  TEXT zasilania daje konwerterowi 13/18 V i ton 22 kHz.
   TEXT Lewy przycisk na demodulatorze FM, zasilaniu, demodulatorze fonii,
   TEXT eurozłączu, modulatorze lub gnieździe F: strona o tym bloku.
   END_OF_PAGE
@@ -395,14 +396,15 @@ page 9
   MOVE_PEN 132, 226
   TEXT sygnał wyższy - nośna gęściej (częstotliwość wyższa)
   MOVE_PEN 24, 256
-  TEXT Naziemna telewizja moduluje wizję w amplitudzie, satelitarna
-  TEXT analogowa - w częstotliwości (~FM~). Częstotliwość nośnej zmienia się
-  TEXT o stałą liczbę MHz na każdy wolt sygnału wizji - to ~dewiacja~:
+  TEXT Naziemna telewizja moduluje nośną wizji amplitudowo, satelitarna
+  TEXT analogowa - częstotliwościowo (~FM~). Częstotliwość nośnej zmienia się
+  TEXT o stałą liczbę MHz na każdy wolt sygnału wizji; ~dewiację~ podaje się
+  TEXT tu w MHz na wolt:
   TEXT  - Astra: kanały 26 MHz, dewiacja 16 MHz/V,
   TEXT  - Eutelsat II: kanały 36 MHz, dewiacja 25 MHz/V.
-  TEXT Przykład: sygnał wizji 1 V na Astrze przesuwa nośną o 1 · 16 = 16 MHz,
-  TEXT a na Eutelsacie II o 1 · 25 = 25 MHz. Tuner nastawiony na jeden typ
-  TEXT daje przy drugim obraz za jasny lub za blady - stąd przełącznik.
+  TEXT Przykład: 1 V wizji przesuwa nośną Astry o 16 MHz. Tuner ustawiony
+  TEXT na 25 MHz/V odda z niej tylko 16/25 = 0,64 V - obraz blady; odwrotnie
+  TEXT 25/16 ≈ 1,56 V - obraz za jasny. Stąd przełącznik dewiacji w tunerze.
   TEXT FM zajmuje szerszy kanał, ale znosi słaby sygnał: dopóki nośna jest
   TEXT dość silna, obraz jest czysty. Poniżej ~progu FM~ pojawiają się nagle
   TEXT białe i czarne kreski ("rybki") - sygnał jest za słaby.
@@ -453,7 +455,7 @@ page 10
   MOVE_PEN 240, 206
   TEXT (wysokość prążków nie w skali)
   MOVE_PEN 24, 236
-  TEXT Dźwięk nie ma osobnej nośnej z satelity: leży na ~podnośnych~ FM
+  TEXT Dźwięk nie ma z satelity osobnej nośnej: leży na ~podnośnych~ FM
   TEXT nad pasmem wizji, w tym samym sygnale, który moduluje nośną.
   TEXT Demodulator FM wizji oddaje więc wizję i podnośne razem; filtr
   TEXT przepuszcza dalej jedną z nich, a drugi demodulator FM odzyskuje
@@ -462,7 +464,7 @@ page 10
   TEXT Programy miały też inne podnośne, np. z drugą wersją językową,
   TEXT dlatego tuner ma regulację częstotliwości fonii.
   TEXT Przykład: fonia na 6,50 MHz, tuner nastawiony na 7,02 MHz - brak dźwięku
-  TEXT lub dźwięk innego programu, choć obraz jest dobry.
+  TEXT lub inny dźwięk (np. druga wersja językowa), choć obraz jest dobry.
   END_OF_PAGE
 
 page 11
@@ -488,7 +490,8 @@ page 11
   TEXT    -biały (dekoder nie rozpozna sygnału) - trzeba odbiornika
   TEXT    dwusystemowego albo dodatkowego modułu PAL.
   TEXT
-  TEXT Przykład: modulator na kanale 38 i telewizor na kanale 38 - obraz.
+  TEXT Przykład: modulator na kanale 38 daje nośną wizji 8 · 38 + 303,25 =
+  TEXT = 607,25 MHz i fonii 613,75 MHz (D/K); telewizor stroi się na kanał 38.
   TEXT Antenę naziemną łączy się przez wejście modulatora (przelotowe).
   END_OF_PAGE
 
@@ -508,8 +511,8 @@ section 12
   TEXT C1
   MOVE_PEN 72, 132
   TEXT L1
-  MOVE_PEN 226, 94
-  TEXT tuner
+  MOVE_PEN 222, 94
+  TEXT głowica
   MOVE_PEN 162, 183
   TEXT 13/18 V
   MOVE_PEN 154, 229
@@ -541,24 +544,24 @@ section 12
   SET_COLOURS 0, 4
   MOVE_PEN 40, 272
   TEXT PK1: 18 V + ton 22 kHz
-  # oscillogram at PK2: one line of video, sync down, then a ramp to white
+  # oscillogram at PK2: one line of video, sync down 0,3 V, then a ramp to white 0,7 V (12 : 28 px)
   LINE 340, 290, 340, 350
   LINE 340, 350, 620, 350
   SET_COLOURS 4, 4
   LINE 340, 320, 360, 320
-  LINE 360, 320, 360, 340
-  LINE 360, 340, 380, 340
-  LINE 380, 340, 380, 320
+  LINE 360, 320, 360, 332
+  LINE 360, 332, 380, 332
+  LINE 380, 332, 380, 320
   LINE 380, 320, 400, 320
-  LINE 400, 320, 590, 296
-  LINE 590, 296, 590, 320
+  LINE 400, 320, 590, 292
+  LINE 590, 292, 590, 320
   LINE 590, 320, 610, 320
   SET_COLOURS 0, 4
   MOVE_PEN 340, 272
   TEXT PK2: 1 V, jedna linia
   MOVE_PEN 24, 362
   TEXT Dławik L1 podaje napięcie stałe do żyły kabla, C1 nie puszcza go
-  TEXT do tunera. Stabilizator daje typowo 13 lub 18 V, generator przez C2
+  TEXT do głowicy. Stabilizator daje typowo 13 lub 18 V, generator przez C2
   TEXT dodaje ton 22 kHz. Prawy przycisk na elemencie: jego rola.
   TEXT Pomiar: w PK1 woltomierz, w PK2 oscyloskop na obciążeniu 75 Ω.
   END_OF_PAGE
@@ -569,10 +572,11 @@ page 13
   TEXT ~Ustawianie anteny~ - kolejne kroki
   TEXT
   TEXT 1. Zamocuj maszt pionowo (poziomica) - inaczej przy obracaniu
-  TEXT    czaszy zmienia się też kąt wzniesienia.
-  TEXT 2. Odczytaj z tabeli dla swojej miejscowości ~azymut~ (kierunek,
-  TEXT    w Polsce na południe od 19,2° E) i ~elewację~ (kąt nad
-  TEXT    horyzontem); w czaszy offsetowej odejmij kąt offsetu z jej opisu.
+  TEXT    czaszy w poziomie zmienia się też jej elewacja.
+  TEXT 2. Odczytaj z tabeli dla swojej miejscowości ~azymut~ (dla 19,2° E
+  TEXT    w Polsce prawie dokładnie południe) i ~elewację~ (kąt nad
+  TEXT    horyzontem, w Polsce około 30°); w czaszy offsetowej odejmij
+  TEXT    kąt offsetu z jej opisu.
   TEXT 3. Włącz tuner na znany kanał tego satelity; konwerter dostaje
   TEXT    napięcie (w PK1 13 lub 18 V).
   TEXT 4. Obracaj czaszę bardzo powoli w poziomie, potem w pionie,
@@ -583,7 +587,7 @@ page 13
   TEXT 6. Sprawdź oba zakresy i obie polaryzacje (13/18 V, ton 22 kHz).
   TEXT 7. Dokręć wszystkie śruby, uszczelnij złącza F, przymocuj kabel.
   TEXT
-  TEXT Wiązka czaszy jest wąska: przesunięcie o mały ułamek stopnia daje
+  TEXT Wiązka czaszy jest wąska: przesunięcie o jeden stopień może dać
   TEXT już "rybki". Czaszy nie ustawia się "na oko" - tylko na wskaźnik.
   TEXT Przykład: 80 cm zamiast 60 cm - o ≈ 2,5 dB więcej sygnału, ale
   TEXT wiązka węższa, więc ustawianie trudniejsze.
@@ -597,18 +601,18 @@ page 14
   TEXT Objaw                     Blok                 Pomiar
   LINE 24, 56, 616, 56
   MOVE_PEN 24, 62
-  TEXT "Rybki", śnieg na obrazie antena, LNB, kabel   wskaźnik sygnału,
+  TEXT "Rybki" na obrazie        antena, LNB, kabel   wskaźnik sygnału,
   TEXT                                                ustawienie, złącze F
   TEXT Brak wszystkich kanałów   zasilanie LNB        PK1: 13/18 V, zwarcie
   TEXT                                                w kablu, konwerter
   TEXT Brak kanałów poziomych    przełącznik 13/18 V  PK1: czy jest 18 V
   TEXT Brak zakresu górnego      generator 22 kHz     PK1: ton 22 kHz
-  TEXT Obraz za jasny, blady     demodulator FM       przełącznik 16/25 MHz/V
+  TEXT Obraz za jasny lub blady  demodulator FM       przełącznik 16/25 MHz/V
   TEXT Obraz jest, brak fonii    demodulator fonii    6,50 / 7,02 / 7,20 MHz
-  TEXT Brak fonii tylko (UHF)    modulator w.cz.      norma fonii D/K, B/G
+  TEXT Brak fonii przez UHF      modulator w.cz.      norma fonii D/K, B/G
   TEXT Obraz czarno-biały        telewizor SECAM      system PAL odbiornika
   TEXT Brak obrazu (eurozłącze)  wyjście wizji        PK2: 1 V na 75 Ω
-  TEXT Zanik przy ulewie         czasza               za mała (w Polsce
+  TEXT Zanik przy ulewie         czasza               średnica (w Polsce
   TEXT                                                ≥ 80 cm)
   LINE 24, 292, 616, 292
   MOVE_PEN 24, 300
@@ -629,11 +633,13 @@ page 15
   TEXT  4. LNB: 10,7-12,75 GHz na 950-2150 MHz; f p.cz. = f - f oscylatora.
   TEXT  5. Konwerter uniwersalny: 9,75 GHz (zakres dolny), 10,6 GHz (górny,
   TEXT     ton 22 kHz).
-  TEXT  6. 13 V - polaryzacja pionowa, 18 V - pozioma; przez kabel.
+  TEXT  6. Napięcie zasilania w kablu: 13 V - polaryzacja pionowa, 18 V - pozioma.
   TEXT  7. Wizja FM: Astra 26 MHz i 16 MHz/V, Eutelsat II 36 MHz i 25 MHz/V.
   TEXT  8. Fonia na podnośnych: mono 6,50 MHz, stereo 7,02 i 7,20 MHz.
   TEXT  9. Do telewizora: eurozłącze (1 V, 75 Ω) lub modulator na kanale UHF
   TEXT     z fonią w normie odbiornika (D/K 6,5 MHz).
   TEXT 10. "Rybki" - za słaby sygnał (poniżej progu FM): czasza, ustawienie,
   TEXT     konwerter, kabel. Pierwszy pomiar: napięcie w PK1.
+  TEXT 11. Program PAL na odbiorniku tylko SECAM jest czarno-biały: trzeba
+  TEXT     odbiornika dwusystemowego albo modułu PAL.
   END_OF_PAGE
