@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/platform.h"
@@ -14,8 +15,9 @@
 
 namespace {
 bool Start() {
-  char dir[] = "/tmp/fuzz_help_XXXXXX";
+  static char dir[] = "/tmp/fuzz_help_XXXXXX";
   if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
+  std::atexit([] { std::filesystem::remove_all(dir); });
   std::ofstream("input.txt") << "key Esc\nkey Enter\n";
   setenv("TVT_VIDEO", "headless", 1);
   setenv("TVT_AUDIO", "0", 1);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -21,8 +22,9 @@
 
 namespace {
 bool Start() {
-  char dir[] = "/tmp/fuzz_pages_XXXXXX";
+  static char dir[] = "/tmp/fuzz_pages_XXXXXX";
   if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
+  std::atexit([] { std::filesystem::remove_all(dir); });
   std::ofstream("input.txt") << "key Enter\nkey Esc\n";
   setenv("TVT_VIDEO", "headless", 1);
   setenv("TVT_AUDIO", "0", 1);
