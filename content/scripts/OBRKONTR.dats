@@ -110,7 +110,7 @@ page 3
   SET_VARIABLE 5=5
   SET_VARIABLE 7=4
   MOVE_PEN 350, 40
-  TEXT siatka 16 x 12
+  TEXT siatka 17 x 13
   MOVE_PEN 350, 80
   TEXT bloki, impuls igłowy
   MOVE_PEN 350, 124
@@ -148,7 +148,7 @@ section 4
   PICTURE OBRSIATK.CGV
   MOVE_PEN 346, 40
   TEXT Siatka to równe kwadraty
-  TEXT (tu 16 x 12). Na dobrze
+  TEXT (tu 17 x 13). Na dobrze
   TEXT ustawionym odbiorniku:
   TEXT - wszystkie linie proste,
   TEXT - odstępy równe w całym
@@ -163,9 +163,10 @@ section 4
   TEXT wysokości.
   MOVE_PEN 24, 296
   TEXT Przykład: na planszach z kołem ma ono typowo średnicę około 440
-  TEXT linii z 575 czynnych, czyli 440 / 575 ≈ 0,77 wysokości obrazu.
-  TEXT Na ekranie o wysokości obrazu 30 cm (szerokość 40 cm przy 4:3) koło
-  TEXT ma około 0,77 · 30 ≈ 23 cm średnicy - i tyle samo trzeba zmierzyć
+  TEXT linii z 575 czynnych, czyli 440 / 575 ≈ 0,77 wysokości obrazu (koło
+  TEXT planszy kursu jest większe: 440 z 480 punktów, około 0,92). Na ekranie
+  TEXT o wysokości obrazu 30 cm (szerokość 40 cm przy 4:3) takie koło ma
+  TEXT około 0,77 · 30 ≈ 23 cm średnicy - i tyle samo trzeba zmierzyć
   TEXT w poziomie. Gdy w poziomie jest 25 cm, a w pionie 23 cm, za duża
   TEXT jest amplituda odchylania poziomego (szerokość) albo za mała
   TEXT pionowego (wysokość).
@@ -323,8 +324,8 @@ page 7
   TEXT (pasy zmieniają barwę parami).
   TEXT Przykład: luminancja Y = 0,299 R + 0,587 G + 0,114 B. Dla żółtego
   TEXT (R = G = 1, B = 0) Y = 0,299 + 0,587 ≈ 0,89, dla niebieskiego 0,11.
-  TEXT Pasy maleją więc od lewej w jasności: przy wyłączonym kolorze
-  TEXT widać schodki szarości, co sprawdza też tor luminancji.
+  TEXT Jasność pasów maleje więc od lewej do prawej: przy wyłączonym
+  TEXT kolorze widać schodki szarości, co sprawdza też tor luminancji.
   END_OF_PAGE
 
 page 8
@@ -478,10 +479,10 @@ page 11
   TEXT węższe z jednej strony -
   TEXT ~cewka liniowości~.
   MOVE_PEN 24, 300
-  TEXT Przykład pomiaru: na ekranie o wysokości obrazu 30 cm dwanaście
-  TEXT rzędów siatki ma po 2,5 cm. Gdy najwyższy ma 3,0 cm, a najniższy
-  TEXT 2,0 cm, błąd liniowości to (3,0 - 2,0) / 2,5 = 40 %: plansza
-  TEXT wyraźnie zła. Przed regulacją liniowości ustaw wysokość tak,
+  TEXT Przykład pomiaru: na ekranie o wysokości obrazu 30 cm trzynaście
+  TEXT rzędów siatki ma średnio po 30 / 13 ≈ 2,3 cm. Gdy najwyższy ma 2,8 cm,
+  TEXT a najniższy 1,8 cm, błąd liniowości to (2,8 - 1,8) / 2,3 ≈ 43 %:
+  TEXT plansza wyraźnie zła. Przed regulacją liniowości ustaw wysokość tak,
   TEXT by koło było okrągłe.
   END_OF_PAGE
 
@@ -525,8 +526,8 @@ page 12
   TEXT Kolejność: najpierw jasność i kontrast tak, by było widać dziesięć
   TEXT stopni, potem balans w czerni na ciemnych, wreszcie w bieli na jasnych.
   TEXT Oscyloskop na wyjściu detektora wizji (~PK1~) pokazuje linię skali
-  TEXT jako schodki; ich równe stopnie mówią, że błąd leży za torem wizji,
-  TEXT w końcowych wzmacniaczach lub w kineskopie.
+  TEXT jako schodki; gdy są równe, błąd leży dalej, za detektorem: we
+  TEXT wzmacniaczu wizji, w końcowych wzmacniaczach R G B lub w kineskopie.
   END_OF_PAGE
 
 section 13
@@ -578,7 +579,7 @@ section 13
   TEXT   4. czystość barw i zbieżność (kineskop kolorowy) na siatce,
   TEXT   5. balans w czerni i w bieli: szare stopnie bez zabarwienia,
   TEXT   6. dekoder: barwa i nasycenie pasów barwnych.
-  TEXT Kolejność nie jest dowolna: każda czynność zmienia następne.
+  TEXT Kolejność nie jest dowolna: każda czynność wpływa na następne.
   END_OF_PAGE
 
 page 14
