@@ -492,26 +492,58 @@ page 12
   CLEAR_PAGE
   MOVE_PEN 24, 10
   TEXT ~Plansza z usterką~: zła skala szarości
-  # contrast too high: steps 6..9 all white
+  # contrast too high: steps 1..5 apart (line mixtures as on page 5), 6..9 all white
   SET_COLOURS 0, 4
   FILLED_BAR 36, 40, 604, 80
+  FILLED_BAR 40, 44, 95, 76
+  FILLED_BAR 97, 44, 152, 76
+  FILLED_BAR 154, 44, 209, 76
   SET_COLOURS 8, 4
-  FILLED_BAR 97, 44, 209, 76
-  SET_COLOURS 7, 4
-  FILLED_BAR 211, 44, 380, 76
+  FILLED_BAR 211, 44, 266, 76
+  FILLED_BAR 268, 44, 323, 76
+  FILLED_BAR 325, 44, 380, 76
   SET_COLOURS 15, 4
   FILLED_BAR 382, 44, 600, 76
-  # white balance: dark steps tinted blue
+  # white balance: dark steps tinted blue, light steps grey
   SET_COLOURS 0, 4
   FILLED_BAR 36, 100, 604, 140
+  FILLED_BAR 40, 104, 95, 136
+  FILLED_BAR 97, 104, 152, 136
+  FILLED_BAR 154, 104, 209, 136
   SET_COLOURS 1, 4
-  FILLED_BAR 97, 104, 209, 136
-  SET_COLOURS 9, 4
-  FILLED_BAR 211, 104, 380, 136
+  FILLED_BAR 211, 104, 266, 136
+  FILLED_BAR 268, 104, 323, 136
+  FILLED_BAR 325, 104, 380, 136
   SET_COLOURS 7, 4
-  FILLED_BAR 382, 104, 551, 136
+  FILLED_BAR 382, 104, 437, 136
+  FILLED_BAR 439, 104, 494, 136
+  FILLED_BAR 496, 104, 551, 136
   SET_COLOURS 15, 4
   FILLED_BAR 553, 104, 600, 136
+  CALC_A 0
+  REPEAT 11
+    SET_COLOURS 8, 4
+    LINE 97, 44+%A*3, 152, 44+%A*3
+    LINE 154, 44+%A*3, 209, 44+%A*3
+    LINE 154, 45+%A*3, 209, 45+%A*3
+    SET_COLOURS 7, 4
+    LINE 268, 44+%A*3, 323, 44+%A*3
+    LINE 325, 44+%A*3, 380, 44+%A*3
+    LINE 325, 45+%A*3, 380, 45+%A*3
+    SET_COLOURS 1, 4
+    LINE 97, 104+%A*3, 152, 104+%A*3
+    LINE 154, 104+%A*3, 209, 104+%A*3
+    LINE 154, 105+%A*3, 209, 105+%A*3
+    SET_COLOURS 9, 4
+    LINE 268, 104+%A*3, 323, 104+%A*3
+    LINE 325, 104+%A*3, 380, 104+%A*3
+    LINE 325, 105+%A*3, 380, 105+%A*3
+    SET_COLOURS 15, 4
+    LINE 439, 104+%A*3, 494, 104+%A*3
+    LINE 496, 104+%A*3, 551, 104+%A*3
+    LINE 496, 105+%A*3, 551, 105+%A*3
+    CALC_A %A+1
+  END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 40, 82
   TEXT kontrast za duży: stopnie od 6 do bieli zlały się w biel
