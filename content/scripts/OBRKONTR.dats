@@ -257,27 +257,27 @@ page 6
   CALC_A 0
   REPEAT 200
     CALC_B 50+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*0.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*0.8*%A/50))
     CALC_A %A+1
   END_REPEAT
   CALC_A 0
   REPEAT 200
     CALC_B 160+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*1.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*1.8*%A/50))
     CALC_B 270+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*2.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*2.8*%A/50))
     CALC_B 380+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*3.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*3.8*%A/50))
     CALC_B 490+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*4.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*4.8*%A/50))
     CALC_A %A+1
   END_REPEAT
-  LINE 50, 60, 590, 60
+  LINE 50, 130, 590, 130
   LINE 50, 60, 50, 130
   MOVE_PEN 56, 136
   TEXT 0,8 MHz     1,8 MHz     2,8 MHz     3,8 MHz     4,8 MHz
   MOVE_PEN 56, 154
-  TEXT napięcie w linii (w dół - biel); każde pole to 4 µs
+  TEXT napięcie w linii (w górę - biel); każde pole to 4 µs
   MOVE_PEN 24, 184
   TEXT Pięć pól pionowych prążków: sygnał w każdej linii jest w nich
   TEXT sinusoidą 0,8, 1,8, 2,8, 3,8 i 4,8 MHz. Prążki o danej częstotliwości
@@ -419,27 +419,26 @@ page 10
   CLEAR_PAGE
   MOVE_PEN 24, 10
   TEXT ~Plansza z usterką~: za wąskie pasmo
-  # the gratings after a path that passes about 2,5 MHz: contrast falls with frequency
+  # the gratings after a path that passes about 2,5 MHz: the swing falls with frequency,
+  # 3,8 and 4,8 MHz are left at the mean level (a flat grey)
   CALC_A 0
   REPEAT 200
     CALC_B 50+%A/2
-    LINE %B, 60, %B, 60+30*(1+0.95*SIN(2*3.14159*0.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+0.95*SIN(2*3.14159*0.8*%A/50))
     CALC_B 160+%A/2
-    LINE %B, 60, %B, 60+30*(1+0.7*SIN(2*3.14159*1.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+0.7*SIN(2*3.14159*1.8*%A/50))
     CALC_B 270+%A/2
-    LINE %B, 60, %B, 60+30*(1+0.3*SIN(2*3.14159*2.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+0.3*SIN(2*3.14159*2.8*%A/50))
     CALC_A %A+1
   END_REPEAT
-  SET_COLOURS 8, 4
-  FILLED_BAR 380, 75, 480, 105
-  FILLED_BAR 490, 75, 590, 105
-  SET_COLOURS 0, 4
-  LINE 50, 60, 590, 60
+  FILLED_BAR 380, 100, 480, 130
+  FILLED_BAR 490, 100, 590, 130
+  LINE 50, 130, 590, 130
   LINE 50, 60, 50, 130
   MOVE_PEN 56, 136
   TEXT 0,8 MHz     1,8 MHz     2,8 MHz     3,8 MHz     4,8 MHz
   MOVE_PEN 56, 154
-  TEXT kontrast prążków maleje; 3,8 i 4,8 MHz - gładka szarość
+  TEXT wahania napięcia maleją; 3,8 i 4,8 MHz - stałe napięcie: szarość
   MOVE_PEN 24, 186
   TEXT Tak wygląda plansza, gdy tor przenosi tylko około 2,5 MHz: niskie
   TEXT prążki są wyraźne, 2,8 MHz blade, a wyższe zlały się w jednolicie
