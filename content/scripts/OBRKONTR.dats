@@ -240,8 +240,8 @@ page 5
   TEXT - ~kontrast~ za duży: jasne stopnie zlewają się z bielą,
   TEXT - kontrast za mały: biel jest szara, różnice stopni małe,
   TEXT - stopnie zabarwione: zły ~balans bieli~ - w ciemnych stopniach
-  TEXT   zły balans w czerni (punkty odcięcia wyrzutni), w jasnych
-  TEXT   balans w bieli (wzmocnienia R i B).
+  TEXT   zły balans w czerni (punkty odcięcia wyrzutni), w jasnych -
+  TEXT   zły balans w bieli (wzmocnienia R i B).
   TEXT Przykład: sygnał wizji ma od czerni do bieli 700 mV; dziesięć pól
   TEXT to dziewięć równych skoków po około 700 / 9 ≈ 78 mV. Oscyloskop
   TEXT w torze wizji pokazuje je jako schodki (strona 13).
@@ -317,7 +317,7 @@ page 7
   TEXT Y 0,89    Y 0,70     Y 0,59     Y 0,41     Y 0,30     Y 0,11
   MOVE_PEN 24, 184
   TEXT Sześć pasów: żółty, ~błękitny~, zielony, purpurowy, czerwony,
-  TEXT niebieski - tuż pod nimi i nad nimi biel i czerń koła. Każdy pas
+  TEXT niebieski - leży w kole między rzędem bloków a krzyżem. Każdy pas
   TEXT to inna para sygnałów różnicowych R-Y i B-Y, więc pasy sprawdzają
   TEXT cały ~dekoder koloru~: ~odcień~ (barwa każdego pasa), ~nasycenie~
   TEXT (pasy blade albo krzykliwe) i brak jednego sygnału różnicowego
@@ -604,7 +604,7 @@ section 13
   TEXT Generator daje planszę na kanale, na który nastawiono odbiornik;
   TEXT oscyloskop w punkcie PK1 (wyjście detektora wizji) pokazuje linię
   TEXT skali szarości jako dziesięć równych schodków. Kolejność pracy:
-  TEXT   1. dostrój kanał: prążki do 4,8 MHz wyraźne, bez przesłuchów,
+  TEXT   1. dostrój kanał: prążki do 4,8 MHz wyraźne, bez zakłóceń od fonii,
   TEXT   2. jasność i kontrast: widoczne wszystkie stopnie szarości,
   TEXT   3. geometria: okrągłe koło, równe kratki, bloki w ramce,
   TEXT   4. czystość barw i zbieżność (kineskop kolorowy) na siatce,
