@@ -8,14 +8,14 @@ section 1
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~OBRAZY KONTROLNE~ - po co nadaje się obraz wzorcowy
+  TEXT ~OBRAZY KONTROLNE~ - po co nadaje się planszę znaną z góry
   MOVE_PEN 24, 50
   TEXT Obraz z kamery nie nadaje się do sprawdzania odbiornika: nie wiemy,
   TEXT jak powinien wyglądać. ~Obraz kontrolny~ (plansza kontrolna) jest
   TEXT obrazem znanym co do punktu. Każde jego pole wytwarza sygnał o ściśle
   TEXT określonym kształcie: równe linie, skok od czerni do bieli, prążki
   TEXT o znanej częstotliwości, pasy o znanej barwie. Każda różnica między
-  TEXT tym, co widać na ekranie, a planszą wzorcową jest więc błędem toru
+  TEXT tym, co widać na ekranie, a samą planszą jest więc błędem toru
   TEXT sygnału - anteny, głowicy, p.cz., toru wizji, dekodera, odchylania
   TEXT albo kineskopu - a nie cechą programu.
   TEXT
@@ -635,7 +635,7 @@ page 14
   TEXT stopnie zabarwione     wzmacniacze R G B     napięcia katod,
   TEXT                                              balans w czerni
   TEXT złe barwy pasów        dekoder koloru        sygnały R-Y i B-Y
-  TEXT pasy bez koloru        dekoder (wyłącznik)   sygnał chrominancji
+  TEXT pasy bez koloru        wyłącznik koloru      sygnał chrominancji
   TEXT kreska powtórzona      antena (odbicia)      kierunek anteny
   TEXT w prawo
   END_OF_PAGE
