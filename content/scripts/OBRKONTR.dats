@@ -321,7 +321,7 @@ page 7
   TEXT to inna para sygnałów różnicowych R-Y i B-Y, więc pasy sprawdzają
   TEXT cały ~dekoder koloru~: ~odcień~ (barwa każdego pasa), ~nasycenie~
   TEXT (pasy blade albo krzykliwe) i brak jednego sygnału różnicowego
-  TEXT (pasy zmieniają barwę parami).
+  TEXT (złe barwy kilku pasów przy niezmienionej ich jasności).
   TEXT Przykład: luminancja Y = 0,299 R + 0,587 G + 0,114 B. Dla żółtego
   TEXT (R = G = 1, B = 0) Y = 0,299 + 0,587 ≈ 0,89, dla niebieskiego 0,11.
   TEXT Jasność pasów maleje więc od lewej do prawej: przy wyłączonym
@@ -359,7 +359,7 @@ page 8
   MOVE_PEN 40, 140
   TEXT poprawna          smuga            dzwonienie
   MOVE_PEN 40, 156
-  TEXT (napięcie sygnału wizji przy skoku z czerni do bieli)
+  TEXT (napięcie sygnału wizji przy skoku z czerni do bieli; nie w skali)
   MOVE_PEN 24, 186
   TEXT Czarne i białe bloki mają ostre krawędzie, a ~impuls igłowy~ to
   TEXT bardzo wąska czarna kreska na białym tle. Tor wizji powinien oddać
