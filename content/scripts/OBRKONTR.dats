@@ -356,8 +356,12 @@ page 8
     CALC_A %A+1
   END_REPEAT
   LINE 400, 130, 420, 130
-  MOVE_PEN 40, 140
-  TEXT poprawna          smuga            dzwonienie
+  MOVE_PEN 76, 140
+  TEXT poprawna
+  MOVE_PEN 258, 140
+  TEXT smuga
+  MOVE_PEN 418, 140
+  TEXT dzwonienie
   MOVE_PEN 40, 156
   TEXT (napięcie sygnału wizji przy skoku z czerni do bieli; nie w skali)
   MOVE_PEN 24, 186
