@@ -372,7 +372,7 @@ page 8
   TEXT - powtarzające się, zanikające obwódki (~dzwonienie~): zbyt podbite
   TEXT   wysokie częstotliwości, źle zestrojone obwody,
   TEXT - drugi, słabszy obraz kreski przesunięty w prawo: odbicie fali
-  TEXT   (duch) od budynków lub wzniesień; poprawia go antena, nie odbiornik.
+  TEXT   (duch) od budynków lub wzniesień - usuwa go antena, nie odbiornik.
   TEXT Przykład: 1 µs opóźnienia to około 300 m dłuższej drogi fali
   TEXT i około 1/52 szerokości obrazu. Duch opóźniony o 2 µs leży 2/52
   TEXT szerokości w prawo: na ekranie o szerokości 40 cm około 1,5 cm.
