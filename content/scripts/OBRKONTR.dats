@@ -43,7 +43,11 @@ page 2
   TEXT szarości od czerni do bieli i u dołu napis w czarnym polu;
   TEXT po bokach - kolorowe bloki.
   TEXT
-  TEXT Przyjrzyj się mu dokładnie: na następnych stronach omawiamy każde
+  TEXT Ekran komputera tylko naśladuje planszę nadawaną: barwy są
+  TEXT mieszane z punktów, a częstotliwości prążków są zbliżone do podanych
+  TEXT w lekcji, nie dokładne. Liczy się układ pól, nie pomiar na ekranie.
+  TEXT
+  TEXT Przyjrzyj się planszy dokładnie: na następnych stronach omawiamy każde
   TEXT z tych pól.
   TEXT
   TEXT ~Naciśnij dowolny klawisz, aby wrócić~ do lekcji.
