@@ -478,7 +478,7 @@ page 11
   TEXT pionowego nie narasta
   TEXT liniowo (piła wygięta).
   TEXT
-  TEXT Winne: regulacja liniowości
+  TEXT Przyczyny: regulacja liniowości
   TEXT pionowej, ujemne sprzężenie
   TEXT ~generatora pola~, stopień
   TEXT końcowy odchylania pola.
