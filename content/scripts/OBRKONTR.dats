@@ -633,17 +633,25 @@ page 14
   MOVE_PEN 24, 62
   TEXT barwne obwódki linii   zbieżność kineskopu   siatka, magnesy
   TEXT siatki
+  TEXT
   TEXT szare prążki 3,8-4,8   p.cz., głowica, tor   wobuloskop: krzywa p.cz.
   TEXT MHz, smugi             luminancji            PK1: krawędzie bloków
+  TEXT
   TEXT koło spłaszczone       odchylanie pola       amplituda prądu
   TEXT lub wydłużone          lub linii             odchylania (wysokość)
-  TEXT kratki nierówne        liniowość odchylania  piła prądu pola
+  TEXT
+  TEXT kratki nierówne,       liniowość odchylania  piła prądu pola
   TEXT koło jajowate                                (oscyloskop)
+  TEXT
   TEXT stopnie zlane          jasność, kontrast     PK1: schodki skali
+  TEXT
   TEXT stopnie zabarwione     wzmacniacze R G B     napięcia katod,
   TEXT                                              balans w czerni
+  TEXT
   TEXT złe barwy pasów        dekoder koloru        sygnały R-Y i B-Y
+  TEXT
   TEXT pasy bez koloru        wyłącznik koloru      sygnał chrominancji
+  TEXT
   TEXT kreska powtórzona      antena (odbicia)      kierunek anteny
   TEXT w prawo
   END_OF_PAGE
