@@ -248,7 +248,7 @@ page 5
   TEXT   zły balans w bieli (wzmocnienia R i B).
   TEXT Przykład: sygnał wizji ma od czerni do bieli 700 mV; dziesięć pól
   TEXT to dziewięć równych skoków po około 700 / 9 ≈ 78 mV. Oscyloskop
-  TEXT w torze wizji pokazuje je jako schodki (strona 13).
+  TEXT w punkcie kontrolnym PK1 pokazuje je jako schodki (strona 13).
   END_OF_PAGE
 
 page 6
