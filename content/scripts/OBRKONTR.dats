@@ -325,11 +325,13 @@ page 7
   TEXT to inna para sygnałów różnicowych R-Y i B-Y, więc pasy sprawdzają
   TEXT cały ~dekoder koloru~: ~odcień~ (barwa każdego pasa), ~nasycenie~
   TEXT (pasy blade albo krzykliwe) i brak jednego sygnału różnicowego
-  TEXT (złe barwy kilku pasów przy niezmienionej ich jasności).
+  TEXT (złe barwy kilku pasów przy niezmienionej ich luminancji).
   TEXT Przykład: luminancja Y = 0,299 R + 0,587 G + 0,114 B. Dla żółtego
   TEXT (R = G = 1, B = 0) Y = 0,299 + 0,587 ≈ 0,89, dla niebieskiego 0,11.
-  TEXT Jasność pasów maleje więc od lewej do prawej: przy wyłączonym
+  TEXT Luminancja pasów maleje więc od lewej do prawej: przy wyłączonym
   TEXT kolorze widać schodki szarości, co sprawdza też tor luminancji.
+  TEXT Wiele plansz ma jeszcze pas biały przed żółtym i czarny za niebieskim:
+  TEXT razem osiem pasów o luminancji malejącej od 1 do 0.
   END_OF_PAGE
 
 page 8
