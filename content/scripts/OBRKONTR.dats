@@ -8,14 +8,14 @@ section 1
   RESET_PAGE
   CLEAR_PAGE
   MOVE_PEN 24, 14
-  TEXT ~OBRAZY KONTROLNE~ - po co nadaje się obraz wzorcowy
+  TEXT ~OBRAZY KONTROLNE~ - po co nadaje się planszę znaną z góry
   MOVE_PEN 24, 50
   TEXT Obraz z kamery nie nadaje się do sprawdzania odbiornika: nie wiemy,
   TEXT jak powinien wyglądać. ~Obraz kontrolny~ (plansza kontrolna) jest
   TEXT obrazem znanym co do punktu. Każde jego pole wytwarza sygnał o ściśle
   TEXT określonym kształcie: równe linie, skok od czerni do bieli, prążki
   TEXT o znanej częstotliwości, pasy o znanej barwie. Każda różnica między
-  TEXT tym, co widać na ekranie, a planszą wzorcową jest więc błędem toru
+  TEXT tym, co widać na ekranie, a samą planszą jest więc błędem toru
   TEXT sygnału - anteny, głowicy, p.cz., toru wizji, dekodera, odchylania
   TEXT albo kineskopu - a nie cechą programu.
   TEXT
@@ -43,7 +43,11 @@ page 2
   TEXT szarości od czerni do bieli i u dołu napis w czarnym polu;
   TEXT po bokach - kolorowe bloki.
   TEXT
-  TEXT Przyjrzyj się mu dokładnie: na następnych stronach omawiamy każde
+  TEXT Ekran komputera tylko naśladuje planszę nadawaną: barwy są
+  TEXT mieszane z punktów, a częstotliwości prążków są zbliżone do podanych
+  TEXT w lekcji, nie dokładne. Liczy się układ pól, nie pomiar na ekranie.
+  TEXT
+  TEXT Przyjrzyj się planszy dokładnie: na następnych stronach omawiamy każde
   TEXT z tych pól.
   TEXT
   TEXT ~Naciśnij dowolny klawisz, aby wrócić~ do lekcji.
@@ -110,7 +114,7 @@ page 3
   SET_VARIABLE 5=5
   SET_VARIABLE 7=4
   MOVE_PEN 350, 40
-  TEXT siatka 16 x 12
+  TEXT siatka 17 x 13
   MOVE_PEN 350, 80
   TEXT bloki, impuls igłowy
   MOVE_PEN 350, 124
@@ -148,7 +152,7 @@ section 4
   PICTURE OBRSIATK.CGV
   MOVE_PEN 346, 40
   TEXT Siatka to równe kwadraty
-  TEXT (tu 16 x 12). Na dobrze
+  TEXT (tu 17 x 13). Na dobrze
   TEXT ustawionym odbiorniku:
   TEXT - wszystkie linie proste,
   TEXT - odstępy równe w całym
@@ -163,9 +167,10 @@ section 4
   TEXT wysokości.
   MOVE_PEN 24, 296
   TEXT Przykład: na planszach z kołem ma ono typowo średnicę około 440
-  TEXT linii z 575 czynnych, czyli 440 / 575 ≈ 0,77 wysokości obrazu.
-  TEXT Na ekranie o wysokości obrazu 30 cm (szerokość 40 cm przy 4:3) koło
-  TEXT ma około 0,77 · 30 ≈ 23 cm średnicy - i tyle samo trzeba zmierzyć
+  TEXT linii z 575 czynnych, czyli 440 / 575 ≈ 0,77 wysokości obrazu (koło
+  TEXT planszy kursu jest większe: 440 z 480 punktów, około 0,92). Na ekranie
+  TEXT o wysokości obrazu 30 cm (szerokość 40 cm przy 4:3) takie koło ma
+  TEXT około 0,77 · 30 ≈ 23 cm średnicy - i tyle samo trzeba zmierzyć
   TEXT w poziomie. Gdy w poziomie jest 25 cm, a w pionie 23 cm, za duża
   TEXT jest amplituda odchylania poziomego (szerokość) albo za mała
   TEXT pionowego (wysokość).
@@ -239,11 +244,11 @@ page 5
   TEXT - ~kontrast~ za duży: jasne stopnie zlewają się z bielą,
   TEXT - kontrast za mały: biel jest szara, różnice stopni małe,
   TEXT - stopnie zabarwione: zły ~balans bieli~ - w ciemnych stopniach
-  TEXT   zły balans w czerni (punkty odcięcia wyrzutni), w jasnych
-  TEXT   balans w bieli (wzmocnienia R i B).
+  TEXT   zły balans w czerni (punkty odcięcia wyrzutni), w jasnych -
+  TEXT   zły balans w bieli (wzmocnienia R i B).
   TEXT Przykład: sygnał wizji ma od czerni do bieli 700 mV; dziesięć pól
   TEXT to dziewięć równych skoków po około 700 / 9 ≈ 78 mV. Oscyloskop
-  TEXT w torze wizji pokazuje je jako schodki (strona 13).
+  TEXT w punkcie kontrolnym PK1 pokazuje je jako schodki (strona 13).
   END_OF_PAGE
 
 page 6
@@ -256,27 +261,27 @@ page 6
   CALC_A 0
   REPEAT 200
     CALC_B 50+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*0.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*0.8*%A/50))
     CALC_A %A+1
   END_REPEAT
   CALC_A 0
   REPEAT 200
     CALC_B 160+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*1.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*1.8*%A/50))
     CALC_B 270+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*2.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*2.8*%A/50))
     CALC_B 380+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*3.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*3.8*%A/50))
     CALC_B 490+%A/2
-    LINE %B, 60, %B, 60+30*(1+SIN(2*3.14159*4.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+SIN(2*3.14159*4.8*%A/50))
     CALC_A %A+1
   END_REPEAT
-  LINE 50, 60, 590, 60
+  LINE 50, 130, 590, 130
   LINE 50, 60, 50, 130
   MOVE_PEN 56, 136
   TEXT 0,8 MHz     1,8 MHz     2,8 MHz     3,8 MHz     4,8 MHz
   MOVE_PEN 56, 154
-  TEXT napięcie w linii (w dół - biel); każde pole to 4 µs
+  TEXT napięcie w linii (w górę - biel); każde pole to 4 µs
   MOVE_PEN 24, 184
   TEXT Pięć pól pionowych prążków: sygnał w każdej linii jest w nich
   TEXT sinusoidą 0,8, 1,8, 2,8, 3,8 i 4,8 MHz. Prążki o danej częstotliwości
@@ -316,15 +321,17 @@ page 7
   TEXT Y 0,89    Y 0,70     Y 0,59     Y 0,41     Y 0,30     Y 0,11
   MOVE_PEN 24, 184
   TEXT Sześć pasów: żółty, ~błękitny~, zielony, purpurowy, czerwony,
-  TEXT niebieski - tuż pod nimi i nad nimi biel i czerń koła. Każdy pas
+  TEXT niebieski - leży w kole między rzędem bloków a krzyżem. Każdy pas
   TEXT to inna para sygnałów różnicowych R-Y i B-Y, więc pasy sprawdzają
   TEXT cały ~dekoder koloru~: ~odcień~ (barwa każdego pasa), ~nasycenie~
   TEXT (pasy blade albo krzykliwe) i brak jednego sygnału różnicowego
-  TEXT (pasy zmieniają barwę parami).
+  TEXT (złe barwy kilku pasów przy niezmienionej ich luminancji).
   TEXT Przykład: luminancja Y = 0,299 R + 0,587 G + 0,114 B. Dla żółtego
   TEXT (R = G = 1, B = 0) Y = 0,299 + 0,587 ≈ 0,89, dla niebieskiego 0,11.
-  TEXT Pasy maleją więc od lewej w jasności: przy wyłączonym kolorze
-  TEXT widać schodki szarości, co sprawdza też tor luminancji.
+  TEXT Luminancja pasów maleje więc od lewej do prawej: przy wyłączonym
+  TEXT kolorze widać schodki szarości, co sprawdza też tor luminancji.
+  TEXT Wiele plansz ma jeszcze pas biały przed żółtym i czarny za niebieskim:
+  TEXT razem osiem pasów o luminancji malejącej od 1 do 0.
   END_OF_PAGE
 
 page 8
@@ -355,10 +362,14 @@ page 8
     CALC_A %A+1
   END_REPEAT
   LINE 400, 130, 420, 130
-  MOVE_PEN 40, 140
-  TEXT poprawna          smuga            dzwonienie
+  MOVE_PEN 76, 140
+  TEXT poprawna
+  MOVE_PEN 258, 140
+  TEXT smuga
+  MOVE_PEN 418, 140
+  TEXT dzwonienie
   MOVE_PEN 40, 156
-  TEXT (napięcie sygnału wizji przy skoku z czerni do bieli)
+  TEXT (napięcie sygnału wizji przy skoku z czerni do bieli; nie w skali)
   MOVE_PEN 24, 186
   TEXT Czarne i białe bloki mają ostre krawędzie, a ~impuls igłowy~ to
   TEXT bardzo wąska czarna kreska na białym tle. Tor wizji powinien oddać
@@ -367,7 +378,7 @@ page 8
   TEXT - powtarzające się, zanikające obwódki (~dzwonienie~): zbyt podbite
   TEXT   wysokie częstotliwości, źle zestrojone obwody,
   TEXT - drugi, słabszy obraz kreski przesunięty w prawo: odbicie fali
-  TEXT   (duch) - wina anteny, nie odbiornika.
+  TEXT   (duch) od budynków lub wzniesień - usuwa go antena, nie odbiornik.
   TEXT Przykład: 1 µs opóźnienia to około 300 m dłuższej drogi fali
   TEXT i około 1/52 szerokości obrazu. Duch opóźniony o 2 µs leży 2/52
   TEXT szerokości w prawo: na ekranie o szerokości 40 cm około 1,5 cm.
@@ -418,27 +429,26 @@ page 10
   CLEAR_PAGE
   MOVE_PEN 24, 10
   TEXT ~Plansza z usterką~: za wąskie pasmo
-  # the gratings after a path that passes about 2,5 MHz: contrast falls with frequency
+  # the gratings after a path that passes about 2,5 MHz: the swing falls with frequency,
+  # 3,8 and 4,8 MHz are left at the mean level (a flat grey)
   CALC_A 0
   REPEAT 200
     CALC_B 50+%A/2
-    LINE %B, 60, %B, 60+30*(1+0.95*SIN(2*3.14159*0.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+0.95*SIN(2*3.14159*0.8*%A/50))
     CALC_B 160+%A/2
-    LINE %B, 60, %B, 60+30*(1+0.7*SIN(2*3.14159*1.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+0.7*SIN(2*3.14159*1.8*%A/50))
     CALC_B 270+%A/2
-    LINE %B, 60, %B, 60+30*(1+0.3*SIN(2*3.14159*2.8*%A/50))
+    LINE %B, 130, %B, 130-30*(1+0.3*SIN(2*3.14159*2.8*%A/50))
     CALC_A %A+1
   END_REPEAT
-  SET_COLOURS 8, 4
-  FILLED_BAR 380, 75, 480, 105
-  FILLED_BAR 490, 75, 590, 105
-  SET_COLOURS 0, 4
-  LINE 50, 60, 590, 60
+  FILLED_BAR 380, 100, 480, 130
+  FILLED_BAR 490, 100, 590, 130
+  LINE 50, 130, 590, 130
   LINE 50, 60, 50, 130
   MOVE_PEN 56, 136
   TEXT 0,8 MHz     1,8 MHz     2,8 MHz     3,8 MHz     4,8 MHz
   MOVE_PEN 56, 154
-  TEXT kontrast prążków maleje; 3,8 i 4,8 MHz - gładka szarość
+  TEXT wahania napięcia maleją; 3,8 i 4,8 MHz - stałe napięcie: szarość
   MOVE_PEN 24, 186
   TEXT Tak wygląda plansza, gdy tor przenosi tylko około 2,5 MHz: niskie
   TEXT prążki są wyraźne, 2,8 MHz blade, a wyższe zlały się w jednolicie
@@ -470,7 +480,7 @@ page 11
   TEXT pionowego nie narasta
   TEXT liniowo (piła wygięta).
   TEXT
-  TEXT Winne: regulacja liniowości
+  TEXT Przyczyny: regulacja liniowości
   TEXT pionowej, ujemne sprzężenie
   TEXT ~generatora pola~, stopień
   TEXT końcowy odchylania pola.
@@ -478,10 +488,10 @@ page 11
   TEXT węższe z jednej strony -
   TEXT ~cewka liniowości~.
   MOVE_PEN 24, 300
-  TEXT Przykład pomiaru: na ekranie o wysokości obrazu 30 cm dwanaście
-  TEXT rzędów siatki ma po 2,5 cm. Gdy najwyższy ma 3,0 cm, a najniższy
-  TEXT 2,0 cm, błąd liniowości to (3,0 - 2,0) / 2,5 = 40 %: plansza
-  TEXT wyraźnie zła. Przed regulacją liniowości ustaw wysokość tak,
+  TEXT Przykład pomiaru: na ekranie o wysokości obrazu 30 cm trzynaście
+  TEXT rzędów siatki ma średnio po 30 / 13 ≈ 2,3 cm. Gdy najwyższy ma 2,8 cm,
+  TEXT a najniższy 1,8 cm, błąd liniowości to (2,8 - 1,8) / 2,3 ≈ 43 %:
+  TEXT plansza wyraźnie zła. Przed regulacją liniowości ustaw wysokość tak,
   TEXT by koło było okrągłe.
   END_OF_PAGE
 
@@ -491,26 +501,58 @@ page 12
   CLEAR_PAGE
   MOVE_PEN 24, 10
   TEXT ~Plansza z usterką~: zła skala szarości
-  # contrast too high: steps 6..9 all white
+  # contrast too high: steps 1..5 apart (line mixtures as on page 5), 6..9 all white
   SET_COLOURS 0, 4
   FILLED_BAR 36, 40, 604, 80
+  FILLED_BAR 40, 44, 95, 76
+  FILLED_BAR 97, 44, 152, 76
+  FILLED_BAR 154, 44, 209, 76
   SET_COLOURS 8, 4
-  FILLED_BAR 97, 44, 209, 76
-  SET_COLOURS 7, 4
-  FILLED_BAR 211, 44, 380, 76
+  FILLED_BAR 211, 44, 266, 76
+  FILLED_BAR 268, 44, 323, 76
+  FILLED_BAR 325, 44, 380, 76
   SET_COLOURS 15, 4
   FILLED_BAR 382, 44, 600, 76
-  # white balance: dark steps tinted blue
+  # white balance: dark steps tinted blue, light steps grey
   SET_COLOURS 0, 4
   FILLED_BAR 36, 100, 604, 140
+  FILLED_BAR 40, 104, 95, 136
+  FILLED_BAR 97, 104, 152, 136
+  FILLED_BAR 154, 104, 209, 136
   SET_COLOURS 1, 4
-  FILLED_BAR 97, 104, 209, 136
-  SET_COLOURS 9, 4
-  FILLED_BAR 211, 104, 380, 136
+  FILLED_BAR 211, 104, 266, 136
+  FILLED_BAR 268, 104, 323, 136
+  FILLED_BAR 325, 104, 380, 136
   SET_COLOURS 7, 4
-  FILLED_BAR 382, 104, 551, 136
+  FILLED_BAR 382, 104, 437, 136
+  FILLED_BAR 439, 104, 494, 136
+  FILLED_BAR 496, 104, 551, 136
   SET_COLOURS 15, 4
   FILLED_BAR 553, 104, 600, 136
+  CALC_A 0
+  REPEAT 11
+    SET_COLOURS 8, 4
+    LINE 97, 44+%A*3, 152, 44+%A*3
+    LINE 154, 44+%A*3, 209, 44+%A*3
+    LINE 154, 45+%A*3, 209, 45+%A*3
+    SET_COLOURS 7, 4
+    LINE 268, 44+%A*3, 323, 44+%A*3
+    LINE 325, 44+%A*3, 380, 44+%A*3
+    LINE 325, 45+%A*3, 380, 45+%A*3
+    SET_COLOURS 1, 4
+    LINE 97, 104+%A*3, 152, 104+%A*3
+    LINE 154, 104+%A*3, 209, 104+%A*3
+    LINE 154, 105+%A*3, 209, 105+%A*3
+    SET_COLOURS 9, 4
+    LINE 268, 104+%A*3, 323, 104+%A*3
+    LINE 325, 104+%A*3, 380, 104+%A*3
+    LINE 325, 105+%A*3, 380, 105+%A*3
+    SET_COLOURS 15, 4
+    LINE 439, 104+%A*3, 494, 104+%A*3
+    LINE 496, 104+%A*3, 551, 104+%A*3
+    LINE 496, 105+%A*3, 551, 105+%A*3
+    CALC_A %A+1
+  END_REPEAT
   SET_COLOURS 0, 4
   MOVE_PEN 40, 82
   TEXT kontrast za duży: stopnie od 6 do bieli zlały się w biel
@@ -525,8 +567,8 @@ page 12
   TEXT Kolejność: najpierw jasność i kontrast tak, by było widać dziesięć
   TEXT stopni, potem balans w czerni na ciemnych, wreszcie w bieli na jasnych.
   TEXT Oscyloskop na wyjściu detektora wizji (~PK1~) pokazuje linię skali
-  TEXT jako schodki; ich równe stopnie mówią, że błąd leży za torem wizji,
-  TEXT w końcowych wzmacniaczach lub w kineskopie.
+  TEXT jako schodki; gdy są równe, błąd leży dalej, za detektorem: we
+  TEXT wzmacniaczu wizji, w końcowych wzmacniaczach R G B lub w kineskopie.
   END_OF_PAGE
 
 section 13
@@ -572,13 +614,13 @@ section 13
   TEXT Generator daje planszę na kanale, na który nastawiono odbiornik;
   TEXT oscyloskop w punkcie PK1 (wyjście detektora wizji) pokazuje linię
   TEXT skali szarości jako dziesięć równych schodków. Kolejność pracy:
-  TEXT   1. dostrój kanał: prążki do 4,8 MHz wyraźne, bez przesłuchów,
+  TEXT   1. dostrój kanał: prążki do 4,8 MHz wyraźne, bez zakłóceń od fonii,
   TEXT   2. jasność i kontrast: widoczne wszystkie stopnie szarości,
   TEXT   3. geometria: okrągłe koło, równe kratki, bloki w ramce,
   TEXT   4. czystość barw i zbieżność (kineskop kolorowy) na siatce,
   TEXT   5. balans w czerni i w bieli: szare stopnie bez zabarwienia,
   TEXT   6. dekoder: barwa i nasycenie pasów barwnych.
-  TEXT Kolejność nie jest dowolna: każda czynność zmienia następne.
+  TEXT Kolejność nie jest dowolna: każda czynność wpływa na następne.
   END_OF_PAGE
 
 page 14
@@ -593,17 +635,25 @@ page 14
   MOVE_PEN 24, 62
   TEXT barwne obwódki linii   zbieżność kineskopu   siatka, magnesy
   TEXT siatki
+  TEXT
   TEXT szare prążki 3,8-4,8   p.cz., głowica, tor   wobuloskop: krzywa p.cz.
   TEXT MHz, smugi             luminancji            PK1: krawędzie bloków
+  TEXT
   TEXT koło spłaszczone       odchylanie pola       amplituda prądu
   TEXT lub wydłużone          lub linii             odchylania (wysokość)
-  TEXT kratki nierówne        liniowość odchylania  piła prądu pola
+  TEXT
+  TEXT kratki nierówne,       liniowość odchylania  piła prądu pola
   TEXT koło jajowate                                (oscyloskop)
+  TEXT
   TEXT stopnie zlane          jasność, kontrast     PK1: schodki skali
+  TEXT
   TEXT stopnie zabarwione     wzmacniacze R G B     napięcia katod,
   TEXT                                              balans w czerni
+  TEXT
   TEXT złe barwy pasów        dekoder koloru        sygnały R-Y i B-Y
-  TEXT pasy bez koloru        dekoder (wyłącznik)   sygnał chrominancji
+  TEXT
+  TEXT pasy bez koloru        wyłącznik koloru      sygnał chrominancji
+  TEXT
   TEXT kreska powtórzona      antena (odbicia)      kierunek anteny
   TEXT w prawo
   END_OF_PAGE
