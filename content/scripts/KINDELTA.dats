@@ -600,9 +600,10 @@ section 14
   SET_COLOURS 0, 4
   MOVE_PEN 24, 10
   TEXT ~Ustawianie zbieżności na obrazie siatki~
-  TEXT Generator serwisowy lub ~obraz kontrolny~ daje białą siatkę na czarnym
-  TEXT tle. Kolejność: rozmagnesowanie, czystość, zbieżność statyczna, potem
-  TEXT dynamiczna - zawsze od środka ku brzegom:
+  TEXT Generator serwisowy daje białą siatkę na czarnym tle; wystarczy też
+  TEXT siatka, którą ma ~obraz kontrolny~. Kolejność: rozmagnesowanie,
+  TEXT czystość, zbieżność statyczna, potem dynamiczna - zawsze od środka
+  TEXT ku brzegom:
   TEXT  1. pion: linie poziome u góry i u dołu - amplituda i nachylenie R-G
   TEXT     pola, potem B pola (oscylogram w PK2 ma być parabolą),
   TEXT  2. poziom: linie pionowe po lewej i prawej - cewka L1 i nachylenie
