@@ -63,7 +63,7 @@ page 2
   TEXT Naprawa zaczyna się od patrzenia i słuchania, a kończy pomiarem.
   TEXT   1. Objaw: zapisz, co działa - dioda, dźwięk, raster, obraz, barwy.
   TEXT   2. Sygnał: sprawdź antenę i kabel, wybierz inny kanał. Śnieg na
-  TEXT      wszystkich kanałach to już wina odbiornika lub kabla.
+  TEXT      wszystkich kanałach przy sprawnej antenie to wina odbiornika.
   TEXT   3. Blok: z tabeli objawów wybierz jeden blok (rysunek na str. 1).
   TEXT   4. Napięcia zasilania bloku: najpierw stałe, bez sygnału.
   TEXT   5. Oscylogramy w punktach kontrolnych PK: sygnał wchodzi do bloku,
@@ -206,8 +206,9 @@ page 7
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Droga sygnału wizji~ - pomiar przy rastrze bez obrazu (typowy układ)
-  TEXT Oscyloskop synchronizowany częstotliwością linii idzie od detektora
-  TEXT w stronę kineskopu, punkt po punkcie, na obrazie schodów szarości.
+  TEXT Sondą oscyloskopu, synchronizowanego częstotliwością linii, idziemy
+  TEXT od detektora do kineskopu, punkt po punkcie, przy sygnale schodów
+  TEXT szarości.
   MOVE_PEN 20, 96
   PICTURE USZTOR.CGV
   MOVE_PEN 34, 124
@@ -236,14 +237,15 @@ page 7
   LINE 54, 320, 54, 300
   LINE 54, 300, 71, 300
   CALC_A 0
-  REPEAT 8
+  REPEAT 7
     CALC_B 71+%A*19
     CALC_C 300-%A*10
     LINE %B, %C, %B+19, %C
     LINE %B+19, %C, %B+19, %C-10
     CALC_A %A+1
   END_REPEAT
-  LINE 223, 220, 223, 300
+  LINE 204, 230, 223, 230
+  LINE 223, 230, 223, 300
   LINE 223, 300, 232, 300
   LINE 36, 330, 236, 330
   # PK3: the same line at the cathode, larger and turned over (white at the lower voltage)
@@ -252,14 +254,15 @@ page 7
   LINE 354, 206, 354, 226
   LINE 354, 226, 371, 226
   CALC_A 0
-  REPEAT 8
+  REPEAT 7
     CALC_B 371+%A*19
     CALC_C 226+%A*12
     LINE %B, %C, %B+19, %C
     LINE %B+19, %C, %B+19, %C+12
     CALC_A %A+1
   END_REPEAT
-  LINE 523, 322, 523, 226
+  LINE 504, 310, 523, 310
+  LINE 523, 310, 523, 226
   LINE 523, 226, 532, 226
   LINE 336, 330, 536, 330
   MOVE_PEN 40, 334
@@ -363,7 +366,8 @@ page 10
   TEXT Częściej stopień poziomy przestaje działać cały: wtedy nie ma
   TEXT wysokiego napięcia i ekran jest ciemny (strona 5).
   TEXT ~Obraz zwężony~ w poziomie, z ciemnymi pasami po bokach, wskazuje
-  TEXT na obniżone napięcie zasilania stopnia poziomego lub zwarcie zwojów.
+  TEXT na obniżone napięcie zasilania stopnia poziomego lub zwarcie zwojów
+  TEXT w cewkach odchylania albo w transformatorze linii.
   TEXT ~Zniekształcenie poduszkowe~ boków (wklęsłe krawędzie) to uszkodzony
   TEXT układ korekcji rastra.
   TEXT Za chwilę pojawi się pionowa kreska na ekranie; naciśnij
@@ -407,7 +411,8 @@ section 11
   TEXT Obraz ~rozpada się na ukośne pasy~: zawodzi synchronizacja pozioma
   TEXT (generator 15 625 Hz, układ porównania fazy). Przykład: generator
   TEXT o 1 % za wolny spóźnia się na każdej linii o 0,64 µs, czyli
-  TEXT około 1/80 szerokości obrazu (52 µs) - linie schodzą się w ukos.
+  TEXT około 1/80 szerokości obrazu (52 µs); przesunięcia się sumują,
+  TEXT więc kolejne linie układają się w ukośne pasy.
   TEXT Gdy oba objawy są naraz - podejrzany jest ~separator~ impulsów
   TEXT synchronizacji albo zbyt słaby sygnał z anteny.
   END_OF_PAGE
@@ -514,8 +519,9 @@ page 16
   TEXT Zobaczysz obraz kontrolny z sygnałem odbitym, który przychodzi
   TEXT 3 µs później: słabsza kopia koła, pasów i białego prostokąta
   TEXT leży 3/52 szerokości ekranu na prawo od obrazu właściwego.
-  TEXT Duch stoi w tym samym miejscu na każdym odbiorniku w tym domu
-  TEXT i zmienia się, gdy obrócisz antenę - odbiornik jest sprawny.
+  TEXT Duch stoi w tym samym miejscu na każdym odbiorniku podłączonym
+  TEXT do tej anteny i zmienia się, gdy ją obrócisz - odbiornik jest
+  TEXT sprawny.
   TEXT
   TEXT Za chwilę pojawi się ten obraz; naciśnij dowolny klawisz,
   TEXT aby wrócić.
@@ -565,9 +571,9 @@ section 17
   TEXT osiem pasów barwnych staje się szarościami od bieli do czerni
   MOVE_PEN 24, 196
   TEXT Kolejność sprawdzania:
-  TEXT   1. strojenie - przy odstrojeniu p.cz. podnośna wypada z pasma,
-  TEXT   2. ~wyłącznik koloru~: wyłącza tor, gdy nie wykryje sygnału
-  TEXT      synchronizacji koloru (burst) - np. przy słabym sygnale,
+  TEXT   1. dostrojenie - przy złym dostrojeniu podnośna wypada z pasma p.cz.,
+  TEXT   2. ~wyłącznik koloru~: wyłącza tor, gdy nie wykryje burstu (PAL)
+  TEXT      lub identyfikacji (SECAM) - np. przy słabym sygnale,
   TEXT   3. generator podnośnej 4,43 MHz (PAL) i jego kwarc,
   TEXT   4. dekoder: linia opóźniająca 64 µs, demodulatory,
   TEXT   5. przełącznik systemu PAL/SECAM ustawiony na zły system.
@@ -654,15 +660,16 @@ page 20
   MOVE_PEN 24, 150
   TEXT ~Cisza~: wzmacniacz m.cz., głośnik, regulator siły głosu, zasilanie
   TEXT stopnia końcowego. Sprawdź to sygnałem z generatora (następna
-  TEXT strona), nigdy palcem na wejściu włączonego odbiornika.
-  TEXT ~Szum zamiast dźwięku~: odstrojony filtr 6,5 MHz lub detektor FM.
+  TEXT strona); nigdy nie dotykaj palcem wejścia włączonego odbiornika.
+  TEXT ~Szum zamiast dźwięku~: odstrojony filtr 6,5 MHz, detektor FM albo
+  TEXT przełącznik normy fonii ustawiony na 5,5 MHz (B/G).
   TEXT ~Brzęczenie 50 Hz~ zmieniające się z treścią obrazu: impulsy
-  TEXT wizji przenikają do fonii - zła regulacja detektora, za duży
-  TEXT sygnał wejściowy albo ustawiona zła norma dźwięku.
+  TEXT wizji przenikają do fonii - zła regulacja detektora albo za duży
+  TEXT sygnał wejściowy.
   TEXT ~Brum~ stały: wyschnięte kondensatory filtru zasilacza.
   TEXT Zniekształcenia przy głośnym dźwięku: uszkodzony stopień końcowy
   TEXT lub rozdarta membrana głośnika.
-  TEXT Prawy przycisk na bloku: co w nim się psuje.
+  TEXT Prawy przycisk na bloku: co się w nim psuje.
   END_OF_PAGE
 
 page 21
@@ -674,7 +681,7 @@ page 21
   TEXT Masa odbiornika z zasilaczem sieciowym może mieć potencjał sieci.
   TEXT Dlatego:
   TEXT   1. Odbiornik włącz do sieci przez transformator separujący 1:1.
-  TEXT   2. Generator m.cz. (ton słyszalny) ustaw na zerowy poziom; masę
+  TEXT   2. Generator m.cz. (ton słyszalny) skręć na najmniejszy poziom; masę
   TEXT      generatora połącz z masą odbiornika.
   TEXT   3. Sygnał podaj przez kondensator na wejście wzmacniacza m.cz.
   TEXT   4. Podnoś poziom: ton w głośniku - wzmacniacz i głośnik działają,
@@ -761,9 +768,9 @@ section 22
   TEXT
   TEXT cewki poziome
   TEXT
-  TEXT generator pola
+  TEXT synchronizacja pionowa
   TEXT
-  TEXT generator linii
+  TEXT synchronizacja pozioma
   TEXT
   TEXT dekoder koloru
   TEXT
@@ -777,9 +784,9 @@ section 22
   MOVE_PEN 406, 73
   TEXT bezpiecznik, napięcia
   TEXT
-  TEXT impuls kolektora
+  TEXT impuls na kolektorze
   TEXT
-  TEXT wizja na PK detektora
+  TEXT wizja w PK1 (detektor)
   TEXT
   TEXT prąd cewek, zasilanie
   TEXT
@@ -816,7 +823,8 @@ page 23
   TEXT - Obraz płynie: synchronizacja pionowa; ukośne pasy: pozioma.
   TEXT - Bez barw: wyłącznik koloru, kwarc 4,43 MHz, dekoder, system.
   TEXT - Barwne obwódki: zbieżność; plamy: rozmagnesowanie maski.
-  TEXT - Śnieg i duchy: najpierw antena i kabel; 1 µs ducha to 300 m.
+  TEXT - Śnieg i duchy: najpierw antena i kabel; 1 µs opóźnienia ducha
+  TEXT   to około 300 m różnicy drogi i 1/52 szerokości ekranu.
   TEXT - Objaw, blok, pomiar w punkcie kontrolnym, dopiero potem element.
   TEXT - Naprawa pod napięciem wyłącznie przez transformator separujący;
   TEXT   anodę kineskopu (około 25 kV) rozładuj przed dotknięciem.
