@@ -231,27 +231,28 @@ page 7
   PLAIN_TEXT do fonii
   MOVE_PEN 530, 200
   PLAIN_TEXT nie w skali
-  # PK1: one line of 64 µs at 3 px a µs - sync, back porch, eight grey steps, front porch
-  LINE 40, 300, 40, 320
+  # PK1: one line of 64 µs at 3 px a µs - sync, back porch, eight grey steps, front porch;
+  # 100 px a volt: sync 0,3 V below blanking, white 0,7 V above it
+  LINE 40, 290, 40, 320
   LINE 40, 320, 54, 320
-  LINE 54, 320, 54, 300
-  LINE 54, 300, 71, 300
+  LINE 54, 320, 54, 290
+  LINE 54, 290, 71, 290
   CALC_A 0
   REPEAT 7
     CALC_B 71+%A*19
-    CALC_C 300-%A*10
+    CALC_C 290-%A*10
     LINE %B, %C, %B+19, %C
     LINE %B+19, %C, %B+19, %C-10
     CALC_A %A+1
   END_REPEAT
-  LINE 204, 230, 223, 230
-  LINE 223, 230, 223, 300
-  LINE 223, 300, 232, 300
+  LINE 204, 220, 223, 220
+  LINE 223, 220, 223, 290
+  LINE 223, 290, 232, 290
   LINE 36, 330, 236, 330
   # PK3: the same line at the cathode, larger and turned over (white at the lower voltage)
-  LINE 340, 226, 340, 206
-  LINE 340, 206, 354, 206
-  LINE 354, 206, 354, 226
+  LINE 340, 226, 340, 190
+  LINE 340, 190, 354, 190
+  LINE 354, 190, 354, 226
   LINE 354, 226, 371, 226
   CALC_A 0
   REPEAT 7
@@ -567,8 +568,25 @@ section 17
   TEXT nadane
   MOVE_PEN 548, 136
   TEXT bez barw
-  MOVE_PEN 60, 172
-  TEXT osiem pasów barwnych staje się szarościami od bieli do czerni
+  # the luminance Y of each bar under it (the drawing has only four greys)
+  MOVE_PEN 86, 172
+  PLAIN_TEXT 1
+  MOVE_PEN 134, 172
+  PLAIN_TEXT 0,89
+  MOVE_PEN 194, 172
+  PLAIN_TEXT 0,70
+  MOVE_PEN 254, 172
+  PLAIN_TEXT 0,59
+  MOVE_PEN 314, 172
+  PLAIN_TEXT 0,41
+  MOVE_PEN 374, 172
+  PLAIN_TEXT 0,30
+  MOVE_PEN 434, 172
+  PLAIN_TEXT 0,11
+  MOVE_PEN 506, 172
+  PLAIN_TEXT 0
+  MOVE_PEN 548, 172
+  PLAIN_TEXT Y
   MOVE_PEN 24, 196
   TEXT Kolejność sprawdzania:
   TEXT   1. dostrojenie - przy złym dostrojeniu podnośna wypada z pasma p.cz.,
@@ -578,7 +596,8 @@ section 17
   TEXT   4. dekoder: linia opóźniająca 64 µs, demodulatory,
   TEXT   5. przełącznik systemu PAL/SECAM ustawiony na zły system.
   TEXT Szarości mają jasność luminancji Y = 0,299 R + 0,587 G + 0,114 B:
-  TEXT pas żółty (R i G) daje Y = 0,886, pas niebieski tylko 0,114.
+  TEXT pas żółty (R i G) daje Y = 0,886, pas niebieski tylko 0,114
+  TEXT (liczby pod pasami; rysunek ma tylko cztery odcienie szarości).
   TEXT Barwne ~konfetti~ na obrazie czarno-białym: zawiódł wyłącznik koloru.
   END_OF_PAGE
 
