@@ -670,8 +670,8 @@ page 20
   TEXT sygnał FM wydzielony za detektorem wizji.
   MOVE_PEN 0, 0
   PICTURE USZFONI.CGV
-  MOVE_PEN 52, 104
-  TEXT p.cz. 6,5
+  MOVE_PEN 48, 104
+  TEXT filtr 6,5 MHz
   MOVE_PEN 212, 104
   TEXT detektor FM
   MOVE_PEN 384, 104
