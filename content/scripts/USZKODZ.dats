@@ -117,9 +117,10 @@ section 4
   TEXT ~Odbiornik cyka~ lub dioda mruga, obrazu brak: zasilacz impulsowy
   TEXT włącza się i wyłącza, bo obciążenie jest zwarte albo za duże.
   TEXT ~Poziomy pas wędruje~ powoli przez obraz, a w głośniku słychać
-  TEXT ~brum~: tętnienia 50 Hz sieci przechodzą na napięcie zasilania,
-  TEXT bo wysechł kondensator filtru. Częstotliwość pól 50 Hz i sieci
-  TEXT prawie się zgadzają, stąd pas przesuwa się bardzo wolno.
+  TEXT ~tętnienia sieci~ (50 Hz, za prostownikiem mostkowym 100 Hz - wtedy
+  TEXT dwa pasy). Przechodzą one na napięcie zasilania, bo wysechł
+  TEXT kondensator filtru. Częstotliwość pola nie jest związana
+  TEXT z siecią i różni się od niej bardzo mało, stąd pas płynie tak wolno.
   TEXT ~Obraz mały i ciemny~, zwężony ze wszystkich stron: za niskie
   TEXT napięcie zasilania stopnia końcowego linii.
   TEXT Pomiar: napięcia wyjściowe zasilacza najpierw pod obciążeniem
@@ -682,10 +683,10 @@ page 20
   TEXT strona); nigdy nie dotykaj palcem wejścia włączonego odbiornika.
   TEXT ~Szum zamiast dźwięku~: odstrojony filtr 6,5 MHz, detektor FM albo
   TEXT przełącznik normy fonii ustawiony na 5,5 MHz (B/G).
-  TEXT ~Brzęczenie 50 Hz~ zmieniające się z treścią obrazu: impulsy
+  TEXT ~Brum~ 50 Hz, zmieniający się z treścią obrazu: impulsy
   TEXT wizji przenikają do fonii - zła regulacja detektora albo za duży
   TEXT sygnał wejściowy.
-  TEXT ~Brum~ stały: wyschnięte kondensatory filtru zasilacza.
+  TEXT Stałe ~tętnienia sieci~ w głośniku: wyschnięte kondensatory filtru zasilacza.
   TEXT Zniekształcenia przy głośnym dźwięku: uszkodzony stopień końcowy
   TEXT lub rozdarta membrana głośnika.
   TEXT Prawy przycisk na bloku: co się w nim psuje.
@@ -775,7 +776,7 @@ section 22
   TEXT
   TEXT śnieg, duchy
   TEXT
-  TEXT wędrujący pas, brum
+  TEXT pas, tętnienia sieci
   MOVE_PEN 222, 73
   TEXT zasilacz
   TEXT
