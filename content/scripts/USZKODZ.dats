@@ -121,8 +121,8 @@ section 4
   TEXT dwa pasy). Przechodzą one na napięcie zasilania, bo wysechł
   TEXT kondensator filtru. Częstotliwość pola nie jest związana
   TEXT z siecią i różni się od niej bardzo mało, stąd pas płynie tak wolno.
-  TEXT ~Obraz mały i ciemny~, zwężony ze wszystkich stron: za niskie
-  TEXT napięcie zasilania stopnia końcowego linii.
+  TEXT ~Obraz zwężony i ciemny~: za niskie napięcie zasilania stopnia
+  TEXT końcowego linii (mniejszy prąd cewek, niższe wysokie napięcie).
   TEXT Pomiar: napięcia wyjściowe zasilacza najpierw pod obciążeniem
   TEXT zastępczym (żarówka w miejsce stopnia końcowego linii), potem
   TEXT w pracującym odbiorniku - zawsze za transformatorem separującym.
@@ -788,9 +788,9 @@ section 22
   TEXT
   TEXT cewki poziome
   TEXT
-  TEXT synchronizacja pionowa
+  TEXT synchronizacja pola
   TEXT
-  TEXT synchronizacja pozioma
+  TEXT synchronizacja linii
   TEXT
   TEXT dekoder koloru
   TEXT
@@ -806,7 +806,7 @@ section 22
   TEXT
   TEXT impuls na kolektorze
   TEXT
-  TEXT wizja w PK1 (detektor)
+  TEXT sygnał wizji w PK1
   TEXT
   TEXT prąd cewek, zasilanie
   TEXT
