@@ -26,7 +26,7 @@ section 1
   TEXT Dekoder
   MOVE_PEN 430, 206
   TEXT Tor fonii
-  MOVE_PEN 298, 266
+  MOVE_PEN 314, 266
   TEXT Separator
   MOVE_PEN 410, 240
   TEXT odchylanie:
@@ -187,14 +187,14 @@ page 6
   TEXT tor wizji za rozgałęzieniem fonii:
   TEXT wzmacniacz luminancji, linia
   TEXT opóźniająca, stopień końcowy wizji,
-  TEXT albo kineskop zatkany napięciem
-  TEXT katod (obraz zgaszony do czerni).
+  TEXT albo kineskop zatkany za wysokim
+  TEXT napięciem katod (obraz w czerni).
   MOVE_PEN 24, 248
   TEXT ~Brak dźwięku i czysty raster~ bez śniegu: nie pracuje tor p.cz.
-  TEXT albo głowica i jej zasilanie; szum śniegu pochodzi z pierwszych
-  TEXT stopni, więc czysty raster mówi, że nawet szum tam nie powstaje.
+  TEXT albo głowica i jej zasilanie; szum śniegu powstaje w pierwszych
+  TEXT stopniach, więc czysty raster mówi, że nawet szum nie przechodzi.
   TEXT Często winna jest ARW: zbyt duże napięcie regulacji zatyka p.cz.
-  TEXT Pomiar: na wyjściu detektora (PK) ma być sygnał wizji około
+  TEXT Pomiar: na wyjściu detektora (PK1) ma być sygnał wizji około
   TEXT 1 V międzyszczytowo z impulsami synchronizacji co 64 µs; na
   TEXT katodach kineskopu za stopniem końcowym wizji - typowo ponad 100 V
   TEXT międzyszczytowo. Sygnał jest na wejściu bloku, a nie ma go na
