@@ -698,14 +698,14 @@ page 21
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Sprawdzanie toru m.cz.~ - bezpieczna procedura
-  TEXT Masa odbiornika z zasilaczem sieciowym może mieć potencjał sieci.
-  TEXT Dlatego:
+  TEXT Masa odbiornika, którego zasilacz jest połączony z siecią (bez
+  TEXT transformatora sieciowego), może mieć potencjał sieci. Dlatego:
   TEXT   1. Odbiornik włącz do sieci przez transformator separujący 1:1.
   TEXT   2. Generator m.cz. (ton słyszalny) skręć na najmniejszy poziom; masę
   TEXT      generatora połącz z masą odbiornika.
   TEXT   3. Sygnał podaj przez kondensator na wejście wzmacniacza m.cz.
-  TEXT   4. Podnoś poziom: ton w głośniku - wzmacniacz i głośnik działają,
-  TEXT      sygnał ginie wcześniej (detektor FM, filtr 6,5 MHz).
+  TEXT   4. Podnoś poziom. Jest ton w głośniku - wzmacniacz i głośnik
+  TEXT      działają, a sygnał ginie wcześniej (detektor FM, filtr 6,5 MHz).
   MOVE_PEN 20, 150
   PICTURE USZSEPAR.CGV
   MOVE_PEN 12, 174
@@ -729,8 +729,9 @@ page 21
   MOVE_PEN 24, 326
   TEXT Prawy przycisk na części rysunku: jej rola.
   TEXT Kondensator nie przepuszcza napięcia stałego z wejścia do
-  TEXT generatora; bez transformatora separującego dotknięcie masy
-  TEXT przyrządu i uziemionej części grozi porażeniem.
+  TEXT generatora. Bez transformatora separującego masa może mieć potencjał
+  TEXT sieci: dotknięcie jej i uziemionej części grozi porażeniem,
+  TEXT a uziemiona masa przyrządu zwiera sieć.
   END_OF_PAGE
 
 section 22
