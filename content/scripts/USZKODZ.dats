@@ -409,7 +409,7 @@ section 11
   MOVE_PEN 24, 248
   TEXT Obraz ~przesuwa się w górę lub w dół~, a przez ekran wędruje czarny
   TEXT pas wygaszania pola: zawodzi synchronizacja pionowa (generator
-  TEXT 50 Hz odbiega od impulsów nadajnika albo ich nie dostaje).
+  TEXT pola 50 Hz odbiega od częstotliwości impulsów albo ich nie dostaje).
   TEXT Obraz ~rozpada się na ukośne pasy~: zawodzi synchronizacja pozioma
   TEXT (generator 15 625 Hz, układ porównania fazy). Przykład: generator
   TEXT o 1 % za wolny spóźnia się na każdej linii o 0,64 µs, czyli
