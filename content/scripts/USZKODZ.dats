@@ -65,7 +65,7 @@ page 2
   TEXT   2. Sygnał: sprawdź antenę i kabel, wybierz inny kanał. Śnieg na
   TEXT      wszystkich kanałach przy sprawnej antenie to wina odbiornika.
   TEXT   3. Blok: z tabeli objawów wybierz jeden blok (rysunek na str. 1).
-  TEXT   4. Napięcia zasilania bloku: najpierw stałe, bez sygnału.
+  TEXT   4. Napięcia stałe: miernikiem sprawdź zasilanie wybranego bloku.
   TEXT   5. Oscylogramy w punktach kontrolnych PK: sygnał wchodzi do bloku,
   TEXT      a nie wychodzi - uszkodzenie jest w tym bloku.
   TEXT   6. Element: dopiero teraz lutownica, omomierz, wymiana części.
@@ -73,10 +73,10 @@ page 2
   TEXT ~Bezpieczeństwo~. Wiele odbiorników ma zasilacz połączony z siecią
   TEXT 220 V: masa układu może mieć potencjał sieci (gorące podwozie).
   TEXT Odbiornik włączony do naprawy zasilaj zawsze przez ~transformator~
-  TEXT ~separujący~ 1:1, a przyrządy łącz dopiero za nim. Anoda kineskopu
-  TEXT ma około 25 kV i trzyma ładunek po wyłączeniu: rozładuj ją do masy
-  TEXT przez opornik, zanim dotkniesz kineskopu. Jasność skręć na minimum,
-  TEXT gdy na ekranie stoi kreska lub plamka.
+  TEXT ~separujący~ 1:1, a przyrządy łącz dopiero za nim. Anoda kolorowego
+  TEXT kineskopu ma około 25 kV i trzyma ładunek po wyłączeniu: rozładuj ją
+  TEXT przez opornik do masy, zanim dotkniesz kineskopu. Jasność skręć
+  TEXT na minimum, gdy na ekranie stoi kreska lub plamka.
   END_OF_PAGE
 
 page 3
