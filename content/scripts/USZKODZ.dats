@@ -667,7 +667,7 @@ page 20
   MOVE_PEN 24, 14
   TEXT ~Uszkodzenia toru fonii~
   TEXT Obraz jest dobry, a dźwięku nie ma albo jest zniekształcony.
-  TEXT Fonia to druga częstotliwość pośrednia 6,5 MHz (w B/G 5,5 MHz):
+  TEXT Fonia to druga częstotliwość pośrednia 6,5 MHz (w normie B/G 5,5 MHz):
   TEXT sygnał FM wydzielony za detektorem wizji.
   MOVE_PEN 0, 0
   PICTURE USZFONI.CGV
