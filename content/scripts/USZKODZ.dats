@@ -397,9 +397,9 @@ section 11
   # horizontal: the lines fall apart into slanting stripes
   RECTANGLE 340, 64, 560, 214
   CALC_A 0
-  REPEAT 7
-    LINE 350+%A*26, 208, 380+%A*26, 70
-    LINE 356+%A*26, 208, 386+%A*26, 70
+  REPEAT 4
+    LINE 344, 110+%A*28, 556, 70+%A*28
+    LINE 344, 120+%A*28, 556, 80+%A*28
     CALC_A %A+1
   END_REPEAT
   MOVE_PEN 92, 220
