@@ -473,14 +473,16 @@ page 14
     LINE %B, %C, %B+2, %C
     CALC_A %A+1
   END_REPEAT
-  # ghost: a bar and its weaker echo shifted to the right
+  # ghost: a bar and its weaker echo shifted to the right by 3/52 of the width (3 µs, 13 px)
   RECTANGLE 340, 60, 560, 210
-  FILLED_BAR 380, 80, 410, 190
-  RECTANGLE 430, 80, 460, 190
+  FILLED_BAR 400, 80, 410, 190
+  SET_COLOURS 8, 4
+  FILLED_BAR 413, 80, 423, 190
+  SET_COLOURS 0, 4
   MOVE_PEN 102, 216
   TEXT śnieg (szum)
-  MOVE_PEN 398, 216
-  TEXT duch (odbicie)
+  MOVE_PEN 358, 216
+  TEXT duch 3 µs (odbicie)
   MOVE_PEN 24, 244
   TEXT ~Śnieg~ na wszystkich kanałach: przerwany kabel, złe złącze,
   TEXT uszkodzony stopień wejściowy głowicy lub wzmacniacz antenowy.
