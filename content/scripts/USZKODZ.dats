@@ -26,7 +26,7 @@ section 1
   TEXT Dekoder
   MOVE_PEN 430, 206
   TEXT Tor fonii
-  MOVE_PEN 298, 266
+  MOVE_PEN 314, 266
   TEXT Separator
   MOVE_PEN 410, 240
   TEXT odchylanie:
@@ -63,9 +63,9 @@ page 2
   TEXT Naprawa zaczyna się od patrzenia i słuchania, a kończy pomiarem.
   TEXT   1. Objaw: zapisz, co działa - dioda, dźwięk, raster, obraz, barwy.
   TEXT   2. Sygnał: sprawdź antenę i kabel, wybierz inny kanał. Śnieg na
-  TEXT      wszystkich kanałach to już wina odbiornika lub kabla.
+  TEXT      wszystkich kanałach przy sprawnej antenie to wina odbiornika.
   TEXT   3. Blok: z tabeli objawów wybierz jeden blok (rysunek na str. 1).
-  TEXT   4. Napięcia zasilania bloku: najpierw stałe, bez sygnału.
+  TEXT   4. Napięcia stałe: miernikiem sprawdź zasilanie wybranego bloku.
   TEXT   5. Oscylogramy w punktach kontrolnych PK: sygnał wchodzi do bloku,
   TEXT      a nie wychodzi - uszkodzenie jest w tym bloku.
   TEXT   6. Element: dopiero teraz lutownica, omomierz, wymiana części.
@@ -73,10 +73,10 @@ page 2
   TEXT ~Bezpieczeństwo~. Wiele odbiorników ma zasilacz połączony z siecią
   TEXT 220 V: masa układu może mieć potencjał sieci (gorące podwozie).
   TEXT Odbiornik włączony do naprawy zasilaj zawsze przez ~transformator~
-  TEXT ~separujący~ 1:1, a przyrządy łącz dopiero za nim. Anoda kineskopu
-  TEXT ma około 25 kV i trzyma ładunek po wyłączeniu: rozładuj ją do masy
-  TEXT przez opornik, zanim dotkniesz kineskopu. Jasność skręć na minimum,
-  TEXT gdy na ekranie stoi kreska lub plamka.
+  TEXT ~separujący~ 1:1, a przyrządy łącz dopiero za nim. Anoda kolorowego
+  TEXT kineskopu ma około 25 kV i trzyma ładunek po wyłączeniu: rozładuj ją
+  TEXT przez opornik do masy, zanim dotkniesz kineskopu. Jasność skręć
+  TEXT na minimum, gdy na ekranie stoi kreska lub plamka.
   END_OF_PAGE
 
 page 3
@@ -117,11 +117,12 @@ section 4
   TEXT ~Odbiornik cyka~ lub dioda mruga, obrazu brak: zasilacz impulsowy
   TEXT włącza się i wyłącza, bo obciążenie jest zwarte albo za duże.
   TEXT ~Poziomy pas wędruje~ powoli przez obraz, a w głośniku słychać
-  TEXT ~brum~: tętnienia 50 Hz sieci przechodzą na napięcie zasilania,
-  TEXT bo wysechł kondensator filtru. Częstotliwość pól 50 Hz i sieci
-  TEXT prawie się zgadzają, stąd pas przesuwa się bardzo wolno.
-  TEXT ~Obraz mały i ciemny~, zwężony ze wszystkich stron: za niskie
-  TEXT napięcie zasilania stopnia końcowego linii.
+  TEXT ~tętnienia sieci~ (50 Hz, za prostownikiem mostkowym 100 Hz - wtedy
+  TEXT dwa pasy). Przechodzą one na napięcie zasilania, bo wysechł
+  TEXT kondensator filtru. Częstotliwość pola nie jest związana
+  TEXT z siecią i różni się od niej bardzo mało, stąd pas płynie tak wolno.
+  TEXT ~Obraz zwężony i ciemny~: za niskie napięcie zasilania stopnia
+  TEXT końcowego linii (mniejszy prąd cewek, niższe wysokie napięcie).
   TEXT Pomiar: napięcia wyjściowe zasilacza najpierw pod obciążeniem
   TEXT zastępczym (żarówka w miejsce stopnia końcowego linii), potem
   TEXT w pracującym odbiorniku - zawsze za transformatorem separującym.
@@ -141,7 +142,7 @@ page 5
   RECTANGLE 340, 80, 540, 230
   CALC_A 0
   REPEAT 30
-    LINE 350, 92+%A*4, 530, 93+%A*4
+    LINE 350, 92+%A*4, 530, 92+%A*4
     CALC_A %A+1
   END_REPEAT
   MOVE_PEN 104, 236
@@ -186,14 +187,14 @@ page 6
   TEXT tor wizji za rozgałęzieniem fonii:
   TEXT wzmacniacz luminancji, linia
   TEXT opóźniająca, stopień końcowy wizji,
-  TEXT albo kineskop zatkany napięciem
-  TEXT katod (obraz zgaszony do czerni).
+  TEXT albo kineskop zatkany za wysokim
+  TEXT napięciem katod (obraz w czerni).
   MOVE_PEN 24, 248
   TEXT ~Brak dźwięku i czysty raster~ bez śniegu: nie pracuje tor p.cz.
-  TEXT albo głowica i jej zasilanie; szum śniegu pochodzi z pierwszych
-  TEXT stopni, więc czysty raster mówi, że nawet szum tam nie powstaje.
+  TEXT albo głowica i jej zasilanie; szum śniegu powstaje w pierwszych
+  TEXT stopniach, więc czysty raster mówi, że nawet szum nie przechodzi.
   TEXT Często winna jest ARW: zbyt duże napięcie regulacji zatyka p.cz.
-  TEXT Pomiar: na wyjściu detektora (PK) ma być sygnał wizji około
+  TEXT Pomiar: na wyjściu detektora (PK1) ma być sygnał wizji około
   TEXT 1 V międzyszczytowo z impulsami synchronizacji co 64 µs; na
   TEXT katodach kineskopu za stopniem końcowym wizji - typowo ponad 100 V
   TEXT międzyszczytowo. Sygnał jest na wejściu bloku, a nie ma go na
@@ -206,8 +207,9 @@ page 7
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Droga sygnału wizji~ - pomiar przy rastrze bez obrazu (typowy układ)
-  TEXT Oscyloskop synchronizowany częstotliwością linii idzie od detektora
-  TEXT w stronę kineskopu, punkt po punkcie, na obrazie schodów szarości.
+  TEXT Sondą oscyloskopu, synchronizowanego częstotliwością linii, idziemy
+  TEXT od detektora do kineskopu, punkt po punkcie, przy sygnale schodów
+  TEXT szarości.
   MOVE_PEN 20, 96
   PICTURE USZTOR.CGV
   MOVE_PEN 34, 124
@@ -230,36 +232,39 @@ page 7
   PLAIN_TEXT do fonii
   MOVE_PEN 530, 200
   PLAIN_TEXT nie w skali
-  # PK1: one line of 64 µs at 3 px a µs - sync, back porch, eight grey steps, front porch
-  LINE 40, 300, 40, 320
+  # PK1: one line of 64 µs at 3 px a µs - sync, back porch, eight grey steps, front porch;
+  # 100 px a volt: sync 0,3 V below blanking, white 0,7 V above it
+  LINE 40, 290, 40, 320
   LINE 40, 320, 54, 320
-  LINE 54, 320, 54, 300
-  LINE 54, 300, 71, 300
+  LINE 54, 320, 54, 290
+  LINE 54, 290, 71, 290
   CALC_A 0
-  REPEAT 8
+  REPEAT 7
     CALC_B 71+%A*19
-    CALC_C 300-%A*10
+    CALC_C 290-%A*10
     LINE %B, %C, %B+19, %C
     LINE %B+19, %C, %B+19, %C-10
     CALC_A %A+1
   END_REPEAT
-  LINE 223, 220, 223, 300
-  LINE 223, 300, 232, 300
+  LINE 204, 220, 223, 220
+  LINE 223, 220, 223, 290
+  LINE 223, 290, 232, 290
   LINE 36, 330, 236, 330
   # PK3: the same line at the cathode, larger and turned over (white at the lower voltage)
-  LINE 340, 226, 340, 206
-  LINE 340, 206, 354, 206
-  LINE 354, 206, 354, 226
+  LINE 340, 226, 340, 190
+  LINE 340, 190, 354, 190
+  LINE 354, 190, 354, 226
   LINE 354, 226, 371, 226
   CALC_A 0
-  REPEAT 8
+  REPEAT 7
     CALC_B 371+%A*19
     CALC_C 226+%A*12
     LINE %B, %C, %B+19, %C
     LINE %B+19, %C, %B+19, %C+12
     CALC_A %A+1
   END_REPEAT
-  LINE 523, 322, 523, 226
+  LINE 504, 310, 523, 310
+  LINE 523, 310, 523, 226
   LINE 523, 226, 532, 226
   LINE 336, 330, 536, 330
   MOVE_PEN 40, 334
@@ -363,7 +368,8 @@ page 10
   TEXT Częściej stopień poziomy przestaje działać cały: wtedy nie ma
   TEXT wysokiego napięcia i ekran jest ciemny (strona 5).
   TEXT ~Obraz zwężony~ w poziomie, z ciemnymi pasami po bokach, wskazuje
-  TEXT na obniżone napięcie zasilania stopnia poziomego lub zwarcie zwojów.
+  TEXT na obniżone napięcie zasilania stopnia poziomego lub zwarcie zwojów
+  TEXT w cewkach odchylania albo w transformatorze linii.
   TEXT ~Zniekształcenie poduszkowe~ boków (wklęsłe krawędzie) to uszkodzony
   TEXT układ korekcji rastra.
   TEXT Za chwilę pojawi się pionowa kreska na ekranie; naciśnij
@@ -391,9 +397,9 @@ section 11
   # horizontal: the lines fall apart into slanting stripes
   RECTANGLE 340, 64, 560, 214
   CALC_A 0
-  REPEAT 7
-    LINE 350+%A*26, 208, 380+%A*26, 70
-    LINE 356+%A*26, 208, 386+%A*26, 70
+  REPEAT 4
+    LINE 344, 110+%A*28, 556, 70+%A*28
+    LINE 344, 120+%A*28, 556, 80+%A*28
     CALC_A %A+1
   END_REPEAT
   MOVE_PEN 92, 220
@@ -403,11 +409,12 @@ section 11
   MOVE_PEN 24, 248
   TEXT Obraz ~przesuwa się w górę lub w dół~, a przez ekran wędruje czarny
   TEXT pas wygaszania pola: zawodzi synchronizacja pionowa (generator
-  TEXT 50 Hz odbiega od impulsów nadajnika albo ich nie dostaje).
+  TEXT pola 50 Hz odbiega od częstotliwości impulsów albo ich nie dostaje).
   TEXT Obraz ~rozpada się na ukośne pasy~: zawodzi synchronizacja pozioma
   TEXT (generator 15 625 Hz, układ porównania fazy). Przykład: generator
   TEXT o 1 % za wolny spóźnia się na każdej linii o 0,64 µs, czyli
-  TEXT około 1/80 szerokości obrazu (52 µs) - linie schodzą się w ukos.
+  TEXT około 1/80 szerokości obrazu (52 µs); przesunięcia się sumują,
+  TEXT więc kolejne linie układają się w ukośne pasy.
   TEXT Gdy oba objawy są naraz - podejrzany jest ~separator~ impulsów
   TEXT synchronizacji albo zbyt słaby sygnał z anteny.
   END_OF_PAGE
@@ -466,14 +473,16 @@ page 14
     LINE %B, %C, %B+2, %C
     CALC_A %A+1
   END_REPEAT
-  # ghost: a bar and its weaker echo shifted to the right
+  # ghost: a bar and its weaker echo shifted to the right by 3/52 of the width (3 µs, 13 px)
   RECTANGLE 340, 60, 560, 210
-  FILLED_BAR 380, 80, 410, 190
-  RECTANGLE 430, 80, 460, 190
+  FILLED_BAR 400, 80, 410, 190
+  SET_COLOURS 8, 4
+  FILLED_BAR 413, 80, 423, 190
+  SET_COLOURS 0, 4
   MOVE_PEN 102, 216
   TEXT śnieg (szum)
-  MOVE_PEN 398, 216
-  TEXT duch (odbicie)
+  MOVE_PEN 358, 216
+  TEXT duch 3 µs (odbicie)
   MOVE_PEN 24, 244
   TEXT ~Śnieg~ na wszystkich kanałach: przerwany kabel, złe złącze,
   TEXT uszkodzony stopień wejściowy głowicy lub wzmacniacz antenowy.
@@ -514,8 +523,9 @@ page 16
   TEXT Zobaczysz obraz kontrolny z sygnałem odbitym, który przychodzi
   TEXT 3 µs później: słabsza kopia koła, pasów i białego prostokąta
   TEXT leży 3/52 szerokości ekranu na prawo od obrazu właściwego.
-  TEXT Duch stoi w tym samym miejscu na każdym odbiorniku w tym domu
-  TEXT i zmienia się, gdy obrócisz antenę - odbiornik jest sprawny.
+  TEXT Duch stoi w tym samym miejscu na każdym odbiorniku podłączonym
+  TEXT do tej anteny i zmienia się, gdy ją obrócisz - odbiornik jest
+  TEXT sprawny.
   TEXT
   TEXT Za chwilę pojawi się ten obraz; naciśnij dowolny klawisz,
   TEXT aby wrócić.
@@ -561,18 +571,36 @@ section 17
   TEXT nadane
   MOVE_PEN 548, 136
   TEXT bez barw
-  MOVE_PEN 60, 172
-  TEXT osiem pasów barwnych staje się szarościami od bieli do czerni
+  # the luminance Y of each bar under it (the drawing has only four greys)
+  MOVE_PEN 86, 172
+  PLAIN_TEXT 1
+  MOVE_PEN 134, 172
+  PLAIN_TEXT 0,89
+  MOVE_PEN 194, 172
+  PLAIN_TEXT 0,70
+  MOVE_PEN 254, 172
+  PLAIN_TEXT 0,59
+  MOVE_PEN 314, 172
+  PLAIN_TEXT 0,41
+  MOVE_PEN 374, 172
+  PLAIN_TEXT 0,30
+  MOVE_PEN 434, 172
+  PLAIN_TEXT 0,11
+  MOVE_PEN 506, 172
+  PLAIN_TEXT 0
+  MOVE_PEN 548, 172
+  PLAIN_TEXT Y
   MOVE_PEN 24, 196
   TEXT Kolejność sprawdzania:
-  TEXT   1. strojenie - przy odstrojeniu p.cz. podnośna wypada z pasma,
-  TEXT   2. ~wyłącznik koloru~: wyłącza tor, gdy nie wykryje sygnału
-  TEXT      synchronizacji koloru (burst) - np. przy słabym sygnale,
+  TEXT   1. dostrojenie - przy złym dostrojeniu podnośna wypada z pasma p.cz.,
+  TEXT   2. ~wyłącznik koloru~: wyłącza tor, gdy nie wykryje burstu (PAL)
+  TEXT      lub identyfikacji (SECAM) - np. przy słabym sygnale,
   TEXT   3. generator podnośnej 4,43 MHz (PAL) i jego kwarc,
   TEXT   4. dekoder: linia opóźniająca 64 µs, demodulatory,
   TEXT   5. przełącznik systemu PAL/SECAM ustawiony na zły system.
   TEXT Szarości mają jasność luminancji Y = 0,299 R + 0,587 G + 0,114 B:
-  TEXT pas żółty (R i G) daje Y = 0,886, pas niebieski tylko 0,114.
+  TEXT pas żółty (R i G) daje Y = 0,886, pas niebieski tylko 0,114
+  TEXT (liczby pod pasami; rysunek ma tylko cztery odcienie szarości).
   TEXT Barwne ~konfetti~ na obrazie czarno-białym: zawiódł wyłącznik koloru.
   END_OF_PAGE
 
@@ -641,12 +669,12 @@ page 20
   MOVE_PEN 24, 14
   TEXT ~Uszkodzenia toru fonii~
   TEXT Obraz jest dobry, a dźwięku nie ma albo jest zniekształcony.
-  TEXT Fonia to druga częstotliwość pośrednia 6,5 MHz (w B/G 5,5 MHz):
+  TEXT Fonia to druga częstotliwość pośrednia 6,5 MHz (w normie B/G 5,5 MHz):
   TEXT sygnał FM wydzielony za detektorem wizji.
   MOVE_PEN 0, 0
   PICTURE USZFONI.CGV
-  MOVE_PEN 52, 104
-  TEXT p.cz. 6,5
+  MOVE_PEN 48, 104
+  TEXT filtr 6,5 MHz
   MOVE_PEN 212, 104
   TEXT detektor FM
   MOVE_PEN 384, 104
@@ -654,15 +682,16 @@ page 20
   MOVE_PEN 24, 150
   TEXT ~Cisza~: wzmacniacz m.cz., głośnik, regulator siły głosu, zasilanie
   TEXT stopnia końcowego. Sprawdź to sygnałem z generatora (następna
-  TEXT strona), nigdy palcem na wejściu włączonego odbiornika.
-  TEXT ~Szum zamiast dźwięku~: odstrojony filtr 6,5 MHz lub detektor FM.
-  TEXT ~Brzęczenie 50 Hz~ zmieniające się z treścią obrazu: impulsy
-  TEXT wizji przenikają do fonii - zła regulacja detektora, za duży
-  TEXT sygnał wejściowy albo ustawiona zła norma dźwięku.
-  TEXT ~Brum~ stały: wyschnięte kondensatory filtru zasilacza.
+  TEXT strona); nigdy nie dotykaj palcem wejścia włączonego odbiornika.
+  TEXT ~Szum zamiast dźwięku~: odstrojony filtr 6,5 MHz, detektor FM albo
+  TEXT przełącznik normy fonii ustawiony na 5,5 MHz (B/G).
+  TEXT ~Brum~ 50 Hz, zmieniający się z treścią obrazu: impulsy
+  TEXT wizji przenikają do fonii - zła regulacja detektora albo za duży
+  TEXT sygnał wejściowy.
+  TEXT Stałe ~tętnienia sieci~ w głośniku: wyschnięte kondensatory filtru zasilacza.
   TEXT Zniekształcenia przy głośnym dźwięku: uszkodzony stopień końcowy
   TEXT lub rozdarta membrana głośnika.
-  TEXT Prawy przycisk na bloku: co w nim się psuje.
+  TEXT Prawy przycisk na bloku: co się w nim psuje.
   END_OF_PAGE
 
 page 21
@@ -671,14 +700,14 @@ page 21
   CLEAR_PAGE
   MOVE_PEN 24, 14
   TEXT ~Sprawdzanie toru m.cz.~ - bezpieczna procedura
-  TEXT Masa odbiornika z zasilaczem sieciowym może mieć potencjał sieci.
-  TEXT Dlatego:
+  TEXT Masa odbiornika, którego zasilacz jest połączony z siecią (bez
+  TEXT transformatora sieciowego), może mieć potencjał sieci. Dlatego:
   TEXT   1. Odbiornik włącz do sieci przez transformator separujący 1:1.
-  TEXT   2. Generator m.cz. (ton słyszalny) ustaw na zerowy poziom; masę
+  TEXT   2. Generator m.cz. (ton słyszalny) skręć na najmniejszy poziom; masę
   TEXT      generatora połącz z masą odbiornika.
   TEXT   3. Sygnał podaj przez kondensator na wejście wzmacniacza m.cz.
-  TEXT   4. Podnoś poziom: ton w głośniku - wzmacniacz i głośnik działają,
-  TEXT      sygnał ginie wcześniej (detektor FM, filtr 6,5 MHz).
+  TEXT   4. Podnoś poziom. Jest ton w głośniku - wzmacniacz i głośnik
+  TEXT      działają, a sygnał ginie wcześniej (detektor FM, filtr 6,5 MHz).
   MOVE_PEN 20, 150
   PICTURE USZSEPAR.CGV
   MOVE_PEN 12, 174
@@ -702,8 +731,9 @@ page 21
   MOVE_PEN 24, 326
   TEXT Prawy przycisk na części rysunku: jej rola.
   TEXT Kondensator nie przepuszcza napięcia stałego z wejścia do
-  TEXT generatora; bez transformatora separującego dotknięcie masy
-  TEXT przyrządu i uziemionej części grozi porażeniem.
+  TEXT generatora. Bez transformatora separującego masa może mieć potencjał
+  TEXT sieci: dotknięcie jej i uziemionej części grozi porażeniem,
+  TEXT a uziemiona masa przyrządu zwiera sieć.
   END_OF_PAGE
 
 section 22
@@ -749,7 +779,7 @@ section 22
   TEXT
   TEXT śnieg, duchy
   TEXT
-  TEXT wędrujący pas, brum
+  TEXT pas, tętnienia sieci
   MOVE_PEN 222, 73
   TEXT zasilacz
   TEXT
@@ -761,9 +791,9 @@ section 22
   TEXT
   TEXT cewki poziome
   TEXT
-  TEXT generator pola
+  TEXT synchronizacja pola
   TEXT
-  TEXT generator linii
+  TEXT synchronizacja linii
   TEXT
   TEXT dekoder koloru
   TEXT
@@ -777,9 +807,9 @@ section 22
   MOVE_PEN 406, 73
   TEXT bezpiecznik, napięcia
   TEXT
-  TEXT impuls kolektora
+  TEXT impuls na kolektorze
   TEXT
-  TEXT wizja na PK detektora
+  TEXT sygnał wizji w PK1
   TEXT
   TEXT prąd cewek, zasilanie
   TEXT
@@ -816,7 +846,8 @@ page 23
   TEXT - Obraz płynie: synchronizacja pionowa; ukośne pasy: pozioma.
   TEXT - Bez barw: wyłącznik koloru, kwarc 4,43 MHz, dekoder, system.
   TEXT - Barwne obwódki: zbieżność; plamy: rozmagnesowanie maski.
-  TEXT - Śnieg i duchy: najpierw antena i kabel; 1 µs ducha to 300 m.
+  TEXT - Śnieg i duchy: najpierw antena i kabel; 1 µs opóźnienia ducha
+  TEXT   to około 300 m różnicy drogi i 1/52 szerokości ekranu.
   TEXT - Objaw, blok, pomiar w punkcie kontrolnym, dopiero potem element.
   TEXT - Naprawa pod napięciem wyłącznie przez transformator separujący;
   TEXT   anodę kineskopu (około 25 kV) rozładuj przed dotknięciem.
