@@ -9,13 +9,10 @@ Uses python3-pil. Every pixel is one of the 16 standard colours."""
 import os
 from PIL import Image, ImageDraw
 
-EGA = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-       0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF]
-BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY = range(8)
-DARKGREY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE = range(8, 16)
+from ega import *  # noqa: F401,F403 (the colour names)
 
 img = Image.new('P', (640, 480), BLUE)
-img.putpalette(sum(([c >> 16, (c >> 8) & 255, c & 255] for c in EGA), []))
+img.putpalette(PALETTE)
 d = ImageDraw.Draw(img)
 
 # A frame like the lesson screens'.
