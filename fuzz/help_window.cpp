@@ -1,39 +1,15 @@
 // The help window on any help file, headless: the bytes are TV.HYP; its index is loaded and
 // the pages of its first entries (and of one offset taken from the data) are shown and
 // closed by the input script's Esc; the script starts again when used up.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
-#include "platform/platform.h"
+#include "fuzz/headless_program.h"
 #include "tvtutor/help/help.h"
-#include "tvtutor/toolkit/events.h"
-
-namespace {
-bool Start() {
-  static char dir[] = "/tmp/fuzz_help_XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
-  std::atexit([] { std::filesystem::remove_all(dir); });
-  std::ofstream("input.txt") << "key Esc\nkey Enter\n";
-  setenv("TVT_VIDEO", "headless", 1);
-  setenv("TVT_AUDIO", "0", 1);
-  setenv("TVT_INPUT", "input.txt", 1);
-  static char name[] = "FUZZ";
-  static char* argv[] = {name, nullptr};
-  platform::Start(1, argv, "FUZZ");
-  platform::EnterGraphics(platform::VideoMode::Vga640x480x16);
-  platform::RepeatInputScript();
-  tvt::InitMouse();
-  return true;
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = Start();
+  static const bool ready = StartHeadlessProgram();
   (void)ready;
   std::ofstream("TV.HYP", std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
   tvt::ResetHelp();
