@@ -244,7 +244,10 @@ TEST(CourseSymbols, BothFontsDrawThem) {
     EXPECT_TRUE(font.glyphs[c].has_value()) << "EXTFONT1.BVF";
     const uint8_t* g = fonts::kBitmap8x8[c];
     EXPECT_TRUE(std::any_of(g, g + 8, [](uint8_t r) { return r != 0; })) << "8x8: blank";
-    for (int other = 0xB0; other <= 0xFF; ++other)
-      if (other != c) EXPECT_FALSE(std::equal(g, g + 8, fonts::kBitmap8x8[other])) << "8x8: same as " << other;
+    for (int other = 0xB0; other <= 0xFF; ++other) {
+      if (other != c) {
+        EXPECT_FALSE(std::equal(g, g + 8, fonts::kBitmap8x8[other])) << "8x8: same as " << other;
+      }
+    }
   }
 }

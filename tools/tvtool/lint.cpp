@@ -569,7 +569,7 @@ int LineOf(const std::string& message, const std::string& file) {
 void LintScript(const ScriptFile& script, engine::ScriptKind kind, const LintContext& context,
                 Diag& diag) {
   const size_t before = diag.messages.size();
-  ScriptLinter{script, kind, context, diag, {}, {}, {}}.Lint();
+  ScriptLinter{script, kind, context, diag, {}, {}, {}, {}}.Lint();
   // In line order: the checks run one after another over the file.
   std::stable_sort(diag.messages.begin() + ptrdiff_t(before), diag.messages.end(),
                    [&](const std::string& a, const std::string& b) {
