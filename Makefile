@@ -1,12 +1,13 @@
 # The two commands of the README:
 #   make run   - install what is missing, build, assemble build/package and start TVTUTOR there
-#   make test  - the same set-up, then every test (ctest), fuzzers included
+#   make test  - the same set-up, then every test (ctest), twice: the g++ build, then the
+#                clang build under the sanitizers with the fuzzers beside the tests
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
-FUZZDIR ?= build-fuzz
+SANDIR  ?= build-san
 WERROR  ?= $(if $(CI),ON,OFF)
 
-.PHONY: all setup build run test fuzz bench clean
+.PHONY: all setup build run test sanitize sanitize-build sanitize-config fuzz bench clean
 
 all: build
 
@@ -20,17 +21,27 @@ build: setup
 run: build
 	cd $(BUILD)/package && ./TVTUTOR $(ARGS)
 
-fuzz: setup
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTVT_FUZZ=ON -DTVT_WERROR=$(WERROR)
-	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzzers
+# One clang build serves the sanitized tests and the fuzzers (tests/sanitize/README.md).
+sanitize-config: setup
+	CC=clang CXX=clang++ cmake -S . -B $(SANDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTVT_FUZZ=ON -DTVT_WERROR=$(WERROR)
 
-test: build fuzz
+sanitize-build: sanitize-config
+	cmake --build $(SANDIR) -j $(JOBS)
+
+# The programs' tests under AddressSanitizer and UndefinedBehaviorSanitizer, fuzzers left out.
+sanitize: sanitize-build
+	cd $(SANDIR) && ctest --output-on-failure -j $(JOBS) -LE fuzz
+
+fuzz: sanitize-config
+	cmake --build $(SANDIR) -j $(JOBS) --target fuzzers
+
+test: build sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(FUZZDIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
+	cd $(SANDIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	sh bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(FUZZDIR)
+	rm -rf $(BUILD) $(SANDIR)

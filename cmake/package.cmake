@@ -8,7 +8,7 @@ set_property(GLOBAL PROPERTY TVT_PACKAGE_DEPS "")
 function(tvt_package_program target name)
   # The C++ runtime linked in: a program then starts without resolving libstdc++'s symbols
   # (most of a short headless run's start-up). SDL stays a run-time load of the backend.
-  if(NOT TVT_FUZZ)
+  if(NOT TVT_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
   add_custom_command(TARGET ${target} POST_BUILD

@@ -43,7 +43,7 @@ TEST(LessonEndToEnd, TitleToLessonAndBack) {
 }
 
 // A lesson file larger than the free memory gets the memory message without being read:
-// a 3 GB file (sparse) under a 1 GB address-space limit shows the same box as a file just
+// a 3 GB file (sparse) under a 1 GB limit of memory shows the same box as a file just
 // over the memory figure (600000 bytes by default).
 TEST(LessonEndToEnd, HugeLessonGetsTheMemoryMessageUnread) {
   const std::string script =
@@ -51,7 +51,13 @@ TEST(LessonEndToEnd, HugeLessonGetsTheMemoryMessageUnread) {
   testutil::Sandbox huge, large;
   std::filesystem::resize_file(huge.Path("WSTEP.DAT"), 3ull << 30);
   std::filesystem::resize_file(large.Path("WSTEP.DAT"), 700000);
+#if TVT_SANITIZE
+  // AddressSanitizer's shadow memory needs terabytes of address space, which no such limit
+  // leaves: its allocator's own limit stands in, and an allocation over it is a report.
+  huge.launcher = "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:max_allocation_size_mb=1000\"";
+#else
   huge.launcher = "prlimit --as=1000000000";
+#endif
   const testutil::RunResult a = huge.Run("TVTUTOR", {"/Q"}, script);
   const testutil::RunResult b = large.Run("TVTUTOR", {"/Q"}, script);
   EXPECT_EQ(a.status, 0) << a.out;

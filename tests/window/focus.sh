@@ -17,8 +17,15 @@ XVFB=$!
 i=0
 while [ ! -s "$WORK/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 export DISPLAY=":$(cat "$WORK/display")"
+# TVTUTOR goes before the display: SIGTERM (SDL makes it a quit event), SIGKILL if it has
+# not ended 10 s later.
 cleanup() {
-  [ -n "${APP:-}" ] && kill "$APP" 2>/dev/null
+  if [ -n "${APP:-}" ]; then
+    kill "$APP" 2>/dev/null
+    i=0
+    while kill -0 "$APP" 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    kill -KILL "$APP" 2>/dev/null
+  fi
   pkill -f "$WORK/PATTERN2" 2>/dev/null
   kill "$XVFB" 2>/dev/null
   wait 2>/dev/null

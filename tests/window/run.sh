@@ -80,8 +80,15 @@ if [ -z "$n" ]; then
 fi
 export DISPLAY=:$n
 
+# The program goes before the display: SIGTERM (SDL makes it a quit event), SIGKILL if it
+# has not ended 10 s later.
 cleanup() {
-  [ -n "${APP:-}" ] && kill "$APP" 2>/dev/null
+  if [ -n "${APP:-}" ]; then
+    kill "$APP" 2>/dev/null
+    i=0
+    while kill -0 "$APP" 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    kill -KILL "$APP" 2>/dev/null
+  fi
   kill "$XVFB" 2>/dev/null
   wait 2>/dev/null
 }
@@ -156,8 +163,10 @@ while read -r cmd a b c; do
   sleep $STEP
 done < "$OUT/window.script"
 
+# The script's last keys end the program; its way out (a closing animation in real time,
+# the sanitizers' checks at exit) may take a while on a loaded machine.
 i=0
-while kill -0 $APP 2>/dev/null && [ $i -lt 30 ]; do sleep 0.1; i=$((i + 1)); done
+while kill -0 $APP 2>/dev/null && [ $i -lt 150 ]; do sleep 0.1; i=$((i + 1)); done
 if kill -0 $APP 2>/dev/null; then
   echo "window run: still running after the script, stopped"
 else
