@@ -125,6 +125,29 @@ bool LoadSdl() {
   return true;
 }
 
+// The X server gone: Xlib ends the process (exit) from inside whichever SDL call found
+// the connection broken, and SDL's teardown in the exit hook would then wait for ever for
+// events of the dead display (an unmap after hiding the window). So the backend watches for
+// it and leaves the window alone on that way out. Xlib is SDL's (dlopen), reached without its
+// headers; on any other video driver it is not loaded and nothing is watched.
+struct _XDisplay;
+std::atomic<bool> displayLost{false};
+
+int OnDisplayLost(_XDisplay*) {
+  displayLost = true;
+  std::fprintf(stderr, "%s: the connection to the display is broken\n", ProgramName().c_str());
+  return 0;  // Xlib goes on with exit(1)
+}
+
+void WatchDisplay() {
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(_XDisplay*);
+  if (void* f = dlsym(x11, "XSetIOErrorHandler"))
+    reinterpret_cast<Handler (*)(Handler)>(f)(&OnDisplayLost);
+  dlclose(x11);  // the reference of RTLD_NOLOAD; SDL keeps its own
+}
+
 // Codes of a key alone, with Shift, with Ctrl and with Alt (0: the combination gives
 // nothing).
 struct SpecialKey {
@@ -262,6 +285,7 @@ class Sdl final : public Backend {
       std::fprintf(stderr, "%s: no display: %s\n", ProgramName().c_str(), Api().GetError());
       return false;
     }
+    WatchDisplay();
     int scale = static_cast<int>(SettingInt("TVT_SCALE", 0));
     if (scale <= 0) scale = FittingScale();
     Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -455,6 +479,7 @@ class Sdl final : public Backend {
       Api().CloseAudioDevice(speaker_.device);
       speaker_.device = 0;
     }
+    if (displayLost) return;  // on the way out of Xlib's exit: nothing more to the display
     CloseWindow();
     if (Api().WasInit(0)) Api().Quit();
   }

@@ -47,3 +47,13 @@ TEST(RealWindow, FocusComesBackAfterACompanion) {
   if (WEXITSTATUS(st) == 77) GTEST_SKIP() << "no virtual X display here (Xvfb, xdotool)";
   EXPECT_EQ(WEXITSTATUS(st), 0);
 }
+
+// The X server goes away under the program (display_lost.sh): it ends, never hangs on its
+// way out waiting for the gone display.
+TEST(RealWindow, TvtutorEndsWhenTheDisplayGoesAway) {
+  std::string cmd = "sh '" WINDOW_DIR "/display_lost.sh' '" TVT_PACKAGE_DIR "'";
+  int st = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(st));
+  if (WEXITSTATUS(st) == 77) GTEST_SKIP() << "no virtual X display here (Xvfb, xdotool)";
+  EXPECT_EQ(WEXITSTATUS(st), 0);
+}
