@@ -1,10 +1,14 @@
 // RunCommand on Linux: posix_spawn of the shell with a PATH that starts at the current
-// directory, then a wait for it that ignores interruptions.
+// directory, then a wait for it that ignores interruptions. SIGTERM and SIGHUP are blocked
+// but for the wait itself (ppoll on the child's pidfd), so that one that comes between
+// the start and the wait is not lost.
 #include "tvtutor/toolkit/run_command.h"
 
 #include "platform/platform.h"
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +109,11 @@ void RunCommand(std::string_view program, std::string_view parameters) {
   c.endSignal = 0;
   sigaction(SIGTERM, &note, &oldTerm);
   sigaction(SIGHUP, &note, &oldHup);
+  sigset_t ends, unblocked;
+  sigemptyset(&ends);
+  sigaddset(&ends, SIGTERM);
+  sigaddset(&ends, SIGHUP);
+  sigprocmask(SIG_BLOCK, &ends, &unblocked);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t defaults;
@@ -114,7 +123,8 @@ void RunCommand(std::string_view program, std::string_view parameters) {
   sigaddset(&defaults, SIGTERM);
   sigaddset(&defaults, SIGHUP);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setsigmask(&attr, &unblocked);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
   std::fflush(nullptr);
   pid_t pid = 0;
@@ -125,17 +135,35 @@ void RunCommand(std::string_view program, std::string_view parameters) {
   } else {
     int status = 0;
     bool ended = false;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    for (;;) {
       if (g_endSignal && !ended) {
         for (pid_t p : ProcessTree(pid)) kill(p, SIGTERM);
         ended = true;
       }
+      if (pidfd >= 0) {
+        // Until the child ends or one of the two signals comes (only here unblocked), and
+        // a look every 0.1 s for one that another thread (SDL's) took.
+        pollfd child = {pidfd, POLLIN, 0};
+        const timespec look = {0, 100'000'000};
+        ppoll(&child, 1, &look, &unblocked);
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR)) break;
+      } else {
+        // No pidfd (a kernel before 5.3): the plain wait, a signal noted before it
+        // waits for the child's own end.
+        sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+        if (waitpid(pid, &status, 0) >= 0 || errno != EINTR) break;
+      }
     }
+    if (pidfd >= 0) close(pidfd);
     c.endSignal = g_endSignal;
     // The companion's window is gone; without a window manager nothing would give the
     // keyboard back to ours.
     platform::TakeFocus();
   }
+  // A signal still pending reaches NoteEndSignal here, before the old handlers return.
+  sigprocmask(SIG_SETMASK, &unblocked, nullptr);
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   sigaction(SIGTERM, &oldTerm, nullptr);
