@@ -23,7 +23,7 @@ run: build
 
 # One clang build serves the sanitized tests and the fuzzers (tests/sanitize/README.md).
 sanitize-config: setup
-	CC=clang CXX=clang++ cmake -S . -B $(SANDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTVT_FUZZ=ON -DTVT_WERROR=$(WERROR)
+	CC=clang CXX=clang++ cmake -S . -B $(SANDIR) -DCMAKE_BUILD_TYPE= -DTVT_FUZZ=ON -DTVT_WERROR=$(WERROR)
 
 sanitize-build: sanitize-config
 	cmake --build $(SANDIR) -j $(JOBS)

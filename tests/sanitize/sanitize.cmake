@@ -1,6 +1,10 @@
 # Included by the top-level CMakeLists.txt in the sanitizer build (TVT_SANITIZE, and the
 # fuzzer build, which is the same build). README.md beside this file tells the workflow.
 add_compile_definitions(TVT_SANITIZE=1)
+# Optimised as the fuzzers want it, and quick to compile on two cores: -O1, line tables
+# only (file and line in every report's stack; no types or locals for a debugger). The
+# Makefile leaves the build type empty, so that these are the only such flags.
+add_compile_options(-O1 -gline-tables-only)
 
 # Every executable carries the sanitizers' default options (options.cpp), so a program run
 # by a test, by the build (tvtool, fontgen, test discovery) or by hand behaves the same.
