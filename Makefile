@@ -1,12 +1,13 @@
 # The two commands of the README:
 #   make run   - install what is missing, build, assemble build/package and start TVTUTOR there
 #   make test  - the same set-up, then every test (ctest), fuzzers included
+#   make deb   - build/tvtutor_VERSION_ARCH.deb from the build (nothing compiled again)
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 FUZZDIR ?= build-fuzz
 WERROR  ?= $(if $(CI),ON,OFF)
 
-.PHONY: all setup build run test fuzz bench clean
+.PHONY: all setup build run test fuzz bench deb clean
 
 all: build
 
@@ -31,6 +32,9 @@ test: build fuzz
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	sh bench/run.sh $(BUILD)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(FUZZDIR)
