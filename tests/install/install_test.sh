@@ -16,7 +16,8 @@ WORD=$2
 unset XDG_DATA_HOME
 
 P=$T/prefix
-cmake --install "$BUILD" --prefix "$P" > "$T/install.log" 2>&1 || { cat "$T/install.log"; failed "cmake --install"; finish; }
+# The default component by name: build/install_manifest.txt stays the user's own install's.
+cmake --install "$BUILD" --prefix "$P" --component Unspecified > "$T/install.log" 2>&1 || { cat "$T/install.log"; failed "cmake --install"; finish; }
 
 # 1. The layout.
 for f in bin/tvtutor bin/tekslad \
