@@ -67,8 +67,15 @@ def draw_vector(size):
     img = Image.new("RGBA", (size * ss, size * ss), CLEAR)
     d = ImageDraw.Draw(img)
 
+    # Below 48 px the edges of boxes fall on whole pixels, so that the outline and the
+    # yellow edge stay one sharp pixel instead of two grey ones.
+    snap = size < 48
+
+    def edge(v):
+        return round(v * size / 64.0) * ss if snap else round(v * u)
+
     def box(x0, y0, x1, y1):
-        return [round(x0 * u), round(y0 * u), round(x1 * u) - 1, round(y1 * u) - 1]
+        return [edge(x0), edge(y0), edge(x1) - 1, edge(y1) - 1]
 
     def rrect(x0, y0, x1, y1, r, fill):
         d.rounded_rectangle(box(x0, y0, x1, y1), radius=round(r * u), fill=fill)
