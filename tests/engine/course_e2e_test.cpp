@@ -116,8 +116,7 @@ bool SameImage(const std::string& a, const std::string& b, std::string& why) {
 // The card runs two seconds of its own clock, so its picture shows 10:00:02.
 const std::map<std::string, std::string> kChildren = {
     {"TVT_INPUT_PCXSHOW", "picture.txt"}, {"TVT_SHOT_PCXSHOW", "picture-%n.png"},
-    {"TVT_INPUT_PATTERN2", "card.txt"},   {"TVT_SHOT_PATTERN2", "card-%n.png"},
-    {"TVT_SHOT_PATRUN", "patrun-%n.png"}};
+    {"TVT_INPUT_PATTERN2", "card.txt"},   {"TVT_SHOT_PATTERN2", "card-%n.png"}};
 
 // One column of the learning menu: buttons 1..7, 8..14, 15..21; the first run also takes
 // WSTĘP, the button the menu focuses.
@@ -138,12 +137,15 @@ TEST_P(CourseThroughPrograms, EveryLessonToItsEndWithItsCompanions) {
   std::vector<Check> checks;
   std::vector<Start> starts;   // in the order the walk runs them
   std::vector<std::string> menus;
+  bool faults = false, card = false;  // the group holds USZKODZENIA, OBRAZY KONTROLNE
   std::string script = "key Enter\n";  // NAUKA, the focused button of the title screen
   const int first = column == 0 ? 0 : 7 * column + 1, last = 7 * column + 7;
   for (int button = first; button <= last; ++button) {
     const size_t entry = button == 0 ? 1 : size_t(button) + 1;
     const std::string key(engine::TopicTable[entry - 1].key);
     const std::vector<LessonPage> pages = LessonPages(entry);
+    faults = faults || key == "USZKODZ";
+    card = card || key == "OBRKONTR";
     // The menu focuses WSTĘP (button 22) after every lesson; Tab goes on to button 1.
     script += Repeat("key Tab\n", size_t(button)) + "key Enter\n";
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -188,8 +190,8 @@ TEST_P(CourseThroughPrograms, EveryLessonToItsEndWithItsCompanions) {
   }
   EXPECT_FALSE(fs::exists(box.Path("picture-" + std::to_string(pictures + 1) + ".png")));
   EXPECT_FALSE(fs::exists(box.Path("card-" + std::to_string(cards + 1) + ".png")));
-  if (column == 2) {
-    // USZKODZENIA shows every fault picture of the package, OBRAZY KONTROLNE the card.
+  // USZKODZENIA shows every fault picture of the package, OBRAZY KONTROLNE the card.
+  if (faults) {
     for (const fs::directory_entry& e : fs::directory_iterator(TVT_PACKAGE_DIR)) {
       const std::string name = e.path().filename().string();
       if (name.rfind("USZ", 0) != 0 || e.path().extension() != ".PCX") continue;
@@ -197,6 +199,8 @@ TEST_P(CourseThroughPrograms, EveryLessonToItsEndWithItsCompanions) {
       for (const Start& st : starts) shown = shown || st.picture == name;
       EXPECT_TRUE(shown) << name << " is in the package but no page shows it";
     }
+  }
+  if (card) {
     EXPECT_GT(cards, 0);
   }
 
