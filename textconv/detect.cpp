@@ -16,6 +16,34 @@ namespace {
 constexpr int kClasses = 37;
 constexpr int kOther = 36;
 static_assert(kPairCost.size() == kClasses && kPairCost[0].size() == kClasses);
+static_assert(kUnseenCost.size() == kClasses && kUnseenCost[0].size() == kClasses);
+
+// The cost of class c after a b, at [(a * 37 + b) * 37 + c]: the triples seen, else the
+// pair's cost plus the share an unseen context leaves it. Three ASCII classes cost the
+// same in every reading and are left at 0.
+constexpr std::array<uint16_t, kClasses * kClasses * kClasses> BuildCosts() {
+  std::array<uint16_t, kClasses * kClasses * kClasses> t{};
+  for (int a = 0; a < kClasses; ++a)
+    for (int b = 0; b < kClasses; ++b)
+      for (int c = 0; c < kClasses; ++c)
+        if (a > 26 || b > 26 || c > 26)
+          t[(a * kClasses + b) * kClasses + c] =
+              static_cast<uint16_t>(kPairCost[b][c] + kUnseenCost[a][b]);
+  for (const TripleCost& x : kTripleCost) t[(x.a * kClasses + x.b) * kClasses + x.c] = x.cost;
+  return t;
+}
+constexpr auto kCost = BuildCosts();
+
+// The running cost of a reading, class by class.
+struct Scorer {
+  int a = 0, b = 0;
+  uint64_t cost = 0;
+  void Add(int c) {
+    cost += kCost[(a * kClasses + b) * kClasses + c];
+    a = b;
+    b = c;
+  }
+};
 
 constexpr std::u32string_view kPolishLower = U"ąćęłńóśźż";
 constexpr std::u32string_view kPolishUpper = U"ĄĆĘŁŃÓŚŹŻ";
@@ -44,22 +72,22 @@ Reading ReadEightBit(StandardCode s, std::span<const uint8_t> text) {
   for (int b = 0x80; b < 256; ++b)
     if (CharOf(s, static_cast<uint8_t>(b)) == 0) cls[b] = kOther;
   Reading r{s};
-  int prev = 0;
+  Scorer sc;
   for (uint8_t b : text) {
     int c = cls[b];
-    r.cost += kPairCost[prev][c];
+    sc.Add(c);
     if (b >= 0x80) {
       ++r.high;
       r.other += c == kOther;
     }
-    prev = c;
   }
+  r.cost = sc.cost;
   return r;
 }
 
 Reading ReadUtf8(std::span<const uint8_t> text) {
   Reading r{kUtf8};
-  int prev = 0;
+  Scorer sc;
   for (size_t i = 0; i < text.size();) {
     size_t len;
     std::optional<char32_t> c = DecodeUtf8At(text.data() + i, text.size() - i, len);
@@ -71,14 +99,14 @@ Reading ReadUtf8(std::span<const uint8_t> text) {
       break;
     }
     int k = ClassOf(*c);
-    r.cost += kPairCost[prev][k];
+    sc.Add(k);
     if (*c >= 0x80) {
       ++r.high;
       r.other += k == kOther;
     }
-    prev = k;
     i += len;
   }
+  r.cost = sc.cost;
   return r;
 }
 

@@ -1,10 +1,12 @@
 // Recognising which standard a Polish text is written in.
 //
 // Each candidate (the nine, UTF-8, Windows-1250) reads the bytes as characters, and each
-// reading is scored against a small model of Polish: the cost of every pair of
-// neighbouring characters, by class (not a letter, a..z, the nine Polish letters with
-// capitals folded, any other character above ASCII), learnt from the course's texts
-// (polish_model.inc, made by gen/make_polish_model.py). The cheapest reading wins.
+// reading is scored against a small model of Polish: the cost of each character after
+// the two before it, by class (not a letter, a..z, the nine Polish letters with capitals
+// folded, any other character above ASCII), learnt from the course's texts
+// (polish_model.inc, made by gen/make_polish_model.py). The cheapest reading wins. Two
+// characters of context are what tells DHN from Logic, which differ only in ź and ż:
+// "opóźnienie" and "różnica" share every pair but "pó"/"ró" before the letter.
 // Standards that read the text as the very same characters are named together. A text
 // with no byte above 127 is ASCII; one with NUL bytes, or whose best reading still has
 // more characters outside the Polish letters than in them, is unknown.
