@@ -5,6 +5,10 @@
 
 #include "platform/cp437.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace textconv {
 namespace {
 
@@ -32,6 +36,103 @@ constexpr std::array<std::array<char32_t, 128>, 13> BuildUpperHalves() {
 }
 constexpr auto kUpper = BuildUpperHalves();
 
+#if defined(__x86_64__)
+// For 8 bytes given as (value, trail) pairs, with bit j of the index set where byte j
+// takes two bytes: the shuffle that keeps value j and, for those, trail j.
+struct Spread {
+  std::array<std::array<uint8_t, 16>, 256> shuffle{};
+  std::array<uint8_t, 256> length{};
+};
+constexpr Spread BuildSpread() {
+  Spread s;
+  for (int m = 0; m < 256; ++m) {
+    int n = 0;
+    for (int j = 0; j < 8; ++j) {
+      s.shuffle[m][n++] = static_cast<uint8_t>(2 * j);
+      if (m & (1 << j)) s.shuffle[m][n++] = static_cast<uint8_t>(2 * j + 1);
+    }
+    s.length[m] = static_cast<uint8_t>(n);
+    for (; n < 16; ++n) s.shuffle[m][n] = 0x80;
+  }
+  return s;
+}
+constexpr Spread kSpread = BuildSpread();
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+// One of 8 tables by the low nibble of each byte, chosen by bits 4, 5 and 6 of the byte
+// (a blend takes the top bit of each mask byte; b4, b5, b6 are the bytes shifted so).
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Pick(const __m256i* lut, __m256i lo,
+                                                                __m256i b4, __m256i b5,
+                                                                __m256i b6) {
+  __m256i r0 = _mm256_blendv_epi8(_mm256_shuffle_epi8(lut[0], lo), _mm256_shuffle_epi8(lut[1], lo), b4);
+  __m256i r1 = _mm256_blendv_epi8(_mm256_shuffle_epi8(lut[2], lo), _mm256_shuffle_epi8(lut[3], lo), b4);
+  __m256i r2 = _mm256_blendv_epi8(_mm256_shuffle_epi8(lut[4], lo), _mm256_shuffle_epi8(lut[5], lo), b4);
+  __m256i r3 = _mm256_blendv_epi8(_mm256_shuffle_epi8(lut[6], lo), _mm256_shuffle_epi8(lut[7], lo), b4);
+  __m256i s0 = _mm256_blendv_epi8(r0, r1, b5), s1 = _mm256_blendv_epi8(r2, r3, b5);
+  return _mm256_blendv_epi8(s0, s1, b6);
+}
+
+// 8 source bytes as (value, trail) pairs, the trail kept where bit j of m is set.
+[[gnu::target("avx2"), gnu::always_inline]] inline void Put(uint8_t*& out, __m128i group, uint32_t m) {
+  __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kSpread.shuffle[m].data()));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(group, s));
+  out += kSpread.length[m];
+}
+
+// 32 bytes a step: ASCII is stored as it is; otherwise the lead and trail bytes of every
+// byte are looked up by nibbles, interleaved, and spread out 8 source bytes at a time. A
+// step with a byte that is not a two-byte character is left to the caller. Returns the
+// source bytes done; `o` is moved on.
+[[gnu::target("avx2")]] size_t ToUtf8Avx2(const uint8_t* in, size_t n, uint8_t*& o,
+                                          const std::array<std::array<uint8_t, 16>, 8>& leadLut,
+                                          const std::array<std::array<uint8_t, 16>, 8>& trailLut,
+                                          const uint32_t* single) {
+  __m256i lead[8], trail[8];
+  for (int k = 0; k < 8; ++k) {
+    lead[k] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(leadLut[k].data())));
+    trail[k] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(trailLut[k].data())));
+  }
+  const __m256i low4 = _mm256_set1_epi8(0x0F);
+  const __m256i zero = _mm256_setzero_si256();
+  uint8_t* out = o;
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    uint32_t high = static_cast<uint32_t>(_mm256_movemask_epi8(x));
+    if (high == 0) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), x);
+      out += 32;
+      continue;
+    }
+    // Shifting 16-bit lanes brings bit 4, 5 or 6 of each byte to its top bit.
+    __m256i lo = _mm256_and_si256(x, low4);
+    __m256i b4 = _mm256_slli_epi16(x, 3), b5 = _mm256_slli_epi16(x, 2), b6 = _mm256_slli_epi16(x, 1);
+    __m256i l = _mm256_blendv_epi8(x, Pick(lead, lo, b4, b5, b6), x);  // ASCII stays
+    __m256i t = Pick(trail, lo, b4, b5, b6);
+    if (static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(l, zero))) & high) {
+      for (size_t k = i; k < i + 32; ++k) {  // a character of three bytes, or none
+        uint32_t e = single[in[k]];
+        std::memcpy(out, &e, 4);
+        out += e >> 24;
+      }
+      continue;
+    }
+    __m256i pairsLo = _mm256_unpacklo_epi8(l, t);  // bytes 0..7 and 16..23
+    __m256i pairsHi = _mm256_unpackhi_epi8(l, t);  // bytes 8..15 and 24..31
+    Put(out, _mm256_castsi256_si128(pairsLo), high & 0xFF);
+    Put(out, _mm256_castsi256_si128(pairsHi), (high >> 8) & 0xFF);
+    Put(out, _mm256_extracti128_si256(pairsLo, 1), (high >> 16) & 0xFF);
+    Put(out, _mm256_extracti128_si256(pairsHi, 1), high >> 24);
+  }
+  o = out;
+  return i;
+}
+#endif
+
 // The code pages with their own tables place the letters where LetterTable says.
 constexpr bool LettersAgree(StandardCode s) {
   for (int p = 0; p < kLetterCount; ++p)
@@ -45,12 +146,6 @@ constexpr int LetterIndex(char32_t c) {
   for (int p = 0; p < kLetterCount; ++p)
     if (kLetterChars[p] == c) return p;
   return -1;
-}
-
-bool AllAscii8(const uint8_t* p) {
-  uint64_t w;
-  std::memcpy(&w, p, 8);
-  return (w & 0x8080808080808080ull) == 0;
 }
 
 }  // namespace
@@ -151,13 +246,26 @@ Recoder::Recoder(StandardCode from, StandardCode to, LineEnds ends)
     kind_ = Kind::ToUtf8;
     for (int b = 0; b < 256; ++b) {
       char32_t c = CharOf(from, static_cast<uint8_t>(b));
-      if (b >= 0x80 && c == 0) {
-        utf8Of_[b][0] = static_cast<uint8_t>(b);  // no character: the byte stays
-        utf8Len_[b] = 1;
+      uint8_t bytes[4] = {static_cast<uint8_t>(b), 0, 0, 0};
+      size_t len = 1;  // no character: the byte stays
+      if (b < 0x80 || c != 0)
+        len = EncodeUtf8(c, bytes);
+      else
         byteLost_[b] = true;
-      } else {
-        utf8Len_[b] = static_cast<uint8_t>(EncodeUtf8(c, utf8Of_[b].data()));
+      bytes[3] = static_cast<uint8_t>(len);  // every character here takes 3 bytes at most
+      std::memcpy(&utf8Of_[b], bytes, 4);
+    }
+    for (int b = 0x80; b < 256; ++b)
+      if ((utf8Of_[b] >> 24) == 2) {
+        utf8Lead_[(b >> 4) - 8][b & 15] = static_cast<uint8_t>(utf8Of_[b]);
+        utf8Trail_[(b >> 4) - 8][b & 15] = static_cast<uint8_t>(utf8Of_[b] >> 8);
       }
+    utf8OfPair_.resize(65536);
+    for (uint32_t pair = 0; pair < 65536; ++pair) {
+      uint32_t first = utf8Of_[pair & 0xFF], second = utf8Of_[pair >> 8];
+      uint64_t len1 = first >> 24, len2 = second >> 24;
+      uint64_t bytes = (first & 0xFFFFFFu) | (uint64_t{second & 0xFFFFFFu} << (8 * len1));
+      utf8OfPair_[pair] = bytes | ((len1 + len2) << 56);
     }
   } else {
     // Byte to byte with Windows-1250 on one side (or both Normalny-bound).
@@ -231,17 +339,26 @@ size_t Recoder::ConvertCodes(uint8_t* in, size_t n, uint8_t* out, uint64_t* unma
       o += n;
       break;
     case Kind::ToUtf8: {
+      // Eight bytes stored for every two source bytes, the pointer moved by their length:
+      // no branch on the bytes (prose mixes ASCII and letters too finely to predict).
+      const uint64_t* pairs = utf8OfPair_.data();
       size_t i = 0;
-      while (i < n) {
-        if (i + 8 <= n && AllAscii8(in + i)) {
-          std::memcpy(o, in + i, 8);
-          o += 8;
-          i += 8;
-          continue;
+#if defined(__x86_64__)
+      if (HasAvx2()) i = ToUtf8Avx2(in, n, o, utf8Lead_, utf8Trail_, utf8Of_.data());
+#endif
+      for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, in + i, 8);
+        for (int k = 0; k < 4; ++k) {
+          uint64_t e = pairs[(w >> (16 * k)) & 0xFFFF];
+          std::memcpy(o, &e, 8);
+          o += e >> 56;
         }
-        uint8_t b = in[i++];
-        std::memcpy(o, utf8Of_[b].data(), 4);
-        o += utf8Len_[b];
+      }
+      for (; i < n; ++i) {
+        uint32_t e = utf8Of_[in[i]];
+        std::memcpy(o, &e, 4);
+        o += e >> 24;
       }
       if (from_ == kCp1250)
         for (size_t k = 0; k < n; ++k) lost += byteLost_[in[k]];

@@ -117,9 +117,15 @@ class Recoder {
   // Bytes: the target byte of each source byte, and which of them have no target.
   std::array<uint8_t, 256> byteMap_{};
   std::array<bool, 256> byteLost_{};
-  // ToUtf8: each source byte's UTF-8 (up to 3 bytes) and its length.
-  std::array<std::array<uint8_t, 4>, 256> utf8Of_{};
-  std::array<uint8_t, 256> utf8Len_{};
+  // ToUtf8: each source byte's UTF-8 (up to 3 bytes, in memory order) with its length
+  // in the top byte.
+  std::array<uint32_t, 256> utf8Of_{};
+  // The same for every pair of source bytes (the first in the low byte of the index):
+  // up to 6 bytes with the length in the top byte.
+  std::vector<uint64_t> utf8OfPair_;
+  // The vector path's tables: for the bytes 0x80..0xFF by high nibble (8..F) and low
+  // nibble, the lead and trail byte of a two-byte character; lead 0 for any other.
+  std::array<std::array<uint8_t, 16>, 8> utf8Lead_{}, utf8Trail_{};
   // FromUtf8: the target byte of each character the target has (sorted by character).
   std::vector<std::pair<char32_t, uint8_t>> byteOfChar_;
 };
