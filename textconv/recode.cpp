@@ -260,13 +260,6 @@ Recoder::Recoder(StandardCode from, StandardCode to, LineEnds ends)
         utf8Lead_[(b >> 4) - 8][b & 15] = static_cast<uint8_t>(utf8Of_[b]);
         utf8Trail_[(b >> 4) - 8][b & 15] = static_cast<uint8_t>(utf8Of_[b] >> 8);
       }
-    utf8OfPair_.resize(65536);
-    for (uint32_t pair = 0; pair < 65536; ++pair) {
-      uint32_t first = utf8Of_[pair & 0xFF], second = utf8Of_[pair >> 8];
-      uint64_t len1 = first >> 24, len2 = second >> 24;
-      uint64_t bytes = (first & 0xFFFFFFu) | (uint64_t{second & 0xFFFFFFu} << (8 * len1));
-      utf8OfPair_[pair] = bytes | ((len1 + len2) << 56);
-    }
   } else {
     // Byte to byte with Windows-1250 on one side (or both Normalny-bound).
     kind_ = Kind::Bytes;
@@ -339,22 +332,12 @@ size_t Recoder::ConvertCodes(uint8_t* in, size_t n, uint8_t* out, uint64_t* unma
       o += n;
       break;
     case Kind::ToUtf8: {
-      // Eight bytes stored for every two source bytes, the pointer moved by their length:
-      // no branch on the bytes (prose mixes ASCII and letters too finely to predict).
-      const uint64_t* pairs = utf8OfPair_.data();
       size_t i = 0;
 #if defined(__x86_64__)
       if (HasAvx2()) i = ToUtf8Avx2(in, n, o, utf8Lead_, utf8Trail_, utf8Of_.data());
 #endif
-      for (; i + 8 <= n; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, in + i, 8);
-        for (int k = 0; k < 4; ++k) {
-          uint64_t e = pairs[(w >> (16 * k)) & 0xFFFF];
-          std::memcpy(o, &e, 8);
-          o += e >> 56;
-        }
-      }
+      // Four bytes stored for every byte, the pointer moved by the character's length: no
+      // branch on the bytes (prose mixes ASCII and letters too finely to predict).
       for (; i < n; ++i) {
         uint32_t e = utf8Of_[in[i]];
         std::memcpy(o, &e, 4);

@@ -120,9 +120,6 @@ class Recoder {
   // ToUtf8: each source byte's UTF-8 (up to 3 bytes, in memory order) with its length
   // in the top byte.
   std::array<uint32_t, 256> utf8Of_{};
-  // The same for every pair of source bytes (the first in the low byte of the index):
-  // up to 6 bytes with the length in the top byte.
-  std::vector<uint64_t> utf8OfPair_;
   // The vector path's tables: for the bytes 0x80..0xFF by high nibble (8..F) and low
   // nibble, the lead and trail byte of a two-byte character; lead 0 for any other.
   std::array<std::array<uint8_t, 16>, 8> utf8Lead_{}, utf8Trail_{};

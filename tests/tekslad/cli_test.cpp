@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tekslad/run_headless.h"
@@ -106,8 +107,13 @@ TEST_F(Cli, NeverOverwritesAndGoesOnWithTheOthers) {
   EXPECT_EQ(File("out/a.txt"), "old\n");
   EXPECT_EQ(Sh("iconv -f UTF-8 -t CP852 b.txt | cmp - out/b.txt"), 0);
   // -o too, and a name that differs only in case counts as the same (as F4 has it).
-  EXPECT_EQ(Sh("TEKSLAD --convert utf8 852 a.txt -o OUT/../out/A.TXT"), 1);
+  EXPECT_EQ(Sh("TEKSLAD --convert utf8 852 a.txt -o out/A.TXT"), 1);
+  EXPECT_EQ(err_, "TEKSLAD: Plik wynikowy out/A.TXT istnieje. Operacja przerwana.\n");
   EXPECT_EQ(File("out/a.txt"), "old\n");
+  EXPECT_FALSE(std::filesystem::exists(Path("out/A.TXT")));
+  // A target that cannot be made is named with its cause.
+  EXPECT_EQ(Sh("TEKSLAD --convert utf8 852 a.txt -o none/a.txt"), 1);
+  EXPECT_EQ(err_, "TEKSLAD: Nie można utworzyć pliku none/a.txt: No such file or directory\n");
 }
 
 TEST_F(Cli, SeveralSourcesAndATreeIntoADirectory) {
