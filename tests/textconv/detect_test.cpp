@@ -8,7 +8,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,10 +25,13 @@ const char* const kHeldOut[] = {"KINESKOP", "SECAMPAL", "SYNCHRON", "TORLUMIN", 
 std::u32string LessonProse(const std::string& path) {
   std::ifstream f(path);
   std::string line, utf8;
-  static const std::regex text(R"(^\s*TEXT ?(.*)$)");
-  std::smatch m;
-  while (std::getline(f, line))
-    if (std::regex_match(line, m, text)) utf8 += m[1].str() + "\r\n";
+  while (std::getline(f, line)) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line.compare(at, 4, "TEXT") != 0) continue;
+    at += 4;
+    if (at < line.size() && line[at] != ' ') continue;  // another command
+    utf8 += line.substr(std::min(at + 1, line.size())) + "\r\n";
+  }
   std::u32string out;
   for (size_t i = 0; i < utf8.size();) {
     size_t len;
