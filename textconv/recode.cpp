@@ -60,7 +60,7 @@ constexpr Spread kSpread = BuildSpread();
 
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
-  return has;
+  return has && codePages.Vectors >= VectorWidth::Avx2;
 }
 
 // One of 8 tables by the low nibble of each byte, chosen by bits 4, 5 and 6 of the byte
@@ -82,6 +82,58 @@ bool HasAvx2() {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(group, s));
   out += kSpread.length[m];
 }
+
+bool HasAvx512Vbmi() {
+  static const bool has = __builtin_cpu_supports("avx512vbmi") &&
+                          __builtin_cpu_supports("avx512bw");
+  return has && codePages.Vectors >= VectorWidth::Avx512;
+}
+
+// GCC 12 warns inside its own _mm512_extracti32x4_epi32 (its bug 105593).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The same as ToUtf8Avx2 64 bytes a step, where the processor has byte permutes over two
+// registers: each of the two tables of 128 bytes is one lookup by the low 7 bits.
+[[gnu::target("avx512f,avx512bw,avx512vbmi")]] size_t ToUtf8Avx512(
+    const uint8_t* in, size_t n, uint8_t*& o, const std::array<std::array<uint8_t, 16>, 8>& leadLut,
+    const std::array<std::array<uint8_t, 16>, 8>& trailLut, const uint32_t* single) {
+  const __m512i leadLo = _mm512_loadu_si512(leadLut[0].data()), leadHi = _mm512_loadu_si512(leadLut[4].data());
+  const __m512i trailLo = _mm512_loadu_si512(trailLut[0].data()), trailHi = _mm512_loadu_si512(trailLut[4].data());
+  uint8_t* out = o;
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    __m512i x = _mm512_loadu_si512(in + i);
+    uint64_t high = _mm512_movepi8_mask(x);
+    if (high == 0) {
+      _mm512_storeu_si512(out, x);
+      out += 64;
+      continue;
+    }
+    __m512i l = _mm512_mask_blend_epi8(high, x, _mm512_permutex2var_epi8(leadLo, x, leadHi));
+    __m512i t = _mm512_permutex2var_epi8(trailLo, x, trailHi);
+    if (_mm512_cmpeq_epi8_mask(l, _mm512_setzero_si512()) & high) {
+      for (size_t k = i; k < i + 64; ++k) {  // a character of three bytes, or none
+        uint32_t e = single[in[k]];
+        std::memcpy(out, &e, 4);
+        out += e >> 24;
+      }
+      continue;
+    }
+    __m512i pairsLo = _mm512_unpacklo_epi8(l, t);  // bytes 0..7, 16..23, 32..39, 48..55
+    __m512i pairsHi = _mm512_unpackhi_epi8(l, t);  // bytes 8..15, 24..31, 40..47, 56..63
+    Put(out, _mm512_castsi512_si128(pairsLo), high & 0xFF);
+    Put(out, _mm512_castsi512_si128(pairsHi), (high >> 8) & 0xFF);
+    Put(out, _mm512_extracti32x4_epi32(pairsLo, 1), (high >> 16) & 0xFF);
+    Put(out, _mm512_extracti32x4_epi32(pairsHi, 1), (high >> 24) & 0xFF);
+    Put(out, _mm512_extracti32x4_epi32(pairsLo, 2), (high >> 32) & 0xFF);
+    Put(out, _mm512_extracti32x4_epi32(pairsHi, 2), (high >> 40) & 0xFF);
+    Put(out, _mm512_extracti32x4_epi32(pairsLo, 3), (high >> 48) & 0xFF);
+    Put(out, _mm512_extracti32x4_epi32(pairsHi, 3), high >> 56);
+  }
+  o = out;
+  return i;
+}
+#pragma GCC diagnostic pop
 
 // 32 bytes a step: ASCII is stored as it is; otherwise the lead and trail bytes of every
 // byte are looked up by nibbles, interleaved, and spread out 8 source bytes at a time. A
@@ -334,7 +386,10 @@ size_t Recoder::ConvertCodes(uint8_t* in, size_t n, uint8_t* out, uint64_t* unma
     case Kind::ToUtf8: {
       size_t i = 0;
 #if defined(__x86_64__)
-      if (HasAvx2()) i = ToUtf8Avx2(in, n, o, utf8Lead_, utf8Trail_, utf8Of_.data());
+      if (HasAvx512Vbmi())
+        i = ToUtf8Avx512(in, n, o, utf8Lead_, utf8Trail_, utf8Of_.data());
+      else if (HasAvx2())
+        i = ToUtf8Avx2(in, n, o, utf8Lead_, utf8Trail_, utf8Of_.data());
 #endif
       // Four bytes stored for every byte, the pointer moved by the character's length: no
       // branch on the bytes (prose mixes ASCII and letters too finely to predict).

@@ -130,33 +130,54 @@ TEST(Recode, EveryCharacterAsIconvHasIt) {
     }
 }
 
+// Runs `body` once for each vector width (where the processor has it), restoring it.
+template <typename Body>
+void ForEachVectorWidth(Body body) {
+  for (VectorWidth w : {VectorWidth::Scalar, VectorWidth::Avx2, VectorWidth::Avx512}) {
+    SCOPED_TRACE("vector width " + std::to_string(static_cast<int>(w)));
+    codePages.Vectors = w;
+    body();
+  }
+  codePages.Vectors = VectorWidth::Avx512;
+}
+
 TEST(Recode, LongTextsAsCharacterByCharacter) {
-  // The vector path of 32 bytes a step against the conversion of each byte alone, on
-  // seeded random texts: ASCII with the 18 letters often, any other byte now and then.
-  std::mt19937 rng(1250);
-  for (StandardCode f : kSources) {
-    if (f == kUtf8) continue;
-    for (StandardCode t : {kUtf8, kCp1250, kLatin2}) {
-      SCOPED_TRACE(std::string(StandardCliName(f)) + " -> " + std::string(StandardCliName(t)));
-      const std::string letters = LetterRow(f);
-      for (int round = 0; round < 20; ++round) {
-        std::string text;
-        unsigned rare = round % 4 == 0 ? 0 : 40;  // some texts have only ASCII and letters
-        while (text.size() < 1000 + static_cast<size_t>(round)) {
-          unsigned r = rng() % 100;
-          if (r < 70) text += static_cast<char>('a' + rng() % 26);
-          else if (r < 100 - rare / 10) text += letters[rng() % letters.size()];
-          else text += static_cast<char>(rng() % 256);
+  // The vector paths of 32 and 64 bytes a step against the conversion of each byte
+  // alone, on seeded random texts: ASCII with the 18 letters often, any other byte now
+  // and then.
+  ForEachVectorWidth([] {
+    std::mt19937 rng(1250);
+    for (StandardCode f : kSources) {
+      if (f == kUtf8) continue;
+      for (StandardCode t : {kUtf8, kCp1250, kLatin2}) {
+        SCOPED_TRACE(std::string(StandardCliName(f)) + " -> " + std::string(StandardCliName(t)));
+        const std::string letters = LetterRow(f);
+        for (int round = 0; round < 20; ++round) {
+          std::string text;
+          unsigned rare = round % 4 == 0 ? 0 : 40;  // some texts have only ASCII and letters
+          while (text.size() < 1000 + static_cast<size_t>(round)) {
+            unsigned r = rng() % 100;
+            if (r < 70) text += static_cast<char>('a' + rng() % 26);
+            else if (r < 100 - rare / 10) text += letters[rng() % letters.size()];
+            else text += static_cast<char>(rng() % 256);
+          }
+          Recoder rec(f, t);
+          std::string expected;
+          uint64_t lostExpected = 0, lost = 0;
+          for (char c : text) expected += rec.ConvertAll(std::string(1, c), &lostExpected);
+          ASSERT_EQ(rec.ConvertAll(text, &lost), expected) << "round " << round;
+          EXPECT_EQ(lost, lostExpected);
+          // Between the nine: the letters-only buffer conversion, byte by byte.
+          if (f <= kIsoLatin2 && t <= kIsoLatin2) {
+            std::string buffer = text;
+            ConvertBuffer(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size(), f, t);
+            for (size_t k = 0; k < text.size(); ++k)
+              ASSERT_EQ(uint8_t(buffer[k]), ConvertChar(uint8_t(text[k]), f, t)) << k;
+          }
         }
-        Recoder rec(f, t);
-        std::string expected;
-        uint64_t lostExpected = 0, lost = 0;
-        for (char c : text) expected += rec.ConvertAll(std::string(1, c), &lostExpected);
-        ASSERT_EQ(rec.ConvertAll(text, &lost), expected) << "round " << round;
-        EXPECT_EQ(lost, lostExpected);
       }
     }
-  }
+  });
 }
 
 TEST(Recode, WhatHasNoMappingIsKeptAndCounted) {
