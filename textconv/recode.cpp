@@ -90,8 +90,10 @@ bool HasAvx512Vbmi() {
 }
 
 // GCC 12 warns inside its own _mm512_extracti32x4_epi32 (its bug 105593).
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 // The same as ToUtf8Avx2 64 bytes a step, where the processor has byte permutes over two
 // registers: each of the two tables of 128 bytes is one lookup by the low 7 bits.
 [[gnu::target("avx512f,avx512bw,avx512vbmi")]] size_t ToUtf8Avx512(
@@ -133,7 +135,9 @@ bool HasAvx512Vbmi() {
   o = out;
   return i;
 }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 // 32 bytes a step: ASCII is stored as it is; otherwise the lead and trail bytes of every
 // byte are looked up by nibbles, interleaved, and spread out 8 source bytes at a time. A
