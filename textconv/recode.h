@@ -12,7 +12,9 @@
 //
 // Line ends can be kept, or made CR LF or LF (a lone CR counts as a line end, as in the
 // viewer). The work is done a block at a time; SafeCut tells the caller where a block may
-// end so that no UTF-8 sequence and no CR LF pair is split between two blocks.
+// end so that no UTF-8 sequence and no CR LF pair is split between two blocks. Into UTF-8
+// the bytes go 32 or 64 at a time where the processor has AVX2 or byte permutes over two
+// registers (codePages.Vectors narrows that for the tests), a byte at a time otherwise.
 #pragma once
 #include <array>
 #include <cstddef>
