@@ -171,8 +171,13 @@ void DetectFileStandard() {
       if (ch != '~') names += ch;
   }
   int percent = static_cast<int>(d.confidence * 100 + 0.5);
-  std::string head = std::string(MZ("\x03Standard w pliku: ")) + names + "\r\x03" +
+  // The box holds 4 lines of 35 characters: several names take a line of their own, and
+  // the blank line before the question goes.
+  std::string_view label = MZ("Standard w pliku: ");
+  bool ownLine = label.size() + names.size() > 35;
+  std::string head = "\x03" + std::string(label) + (ownLine ? "\r\x03" : "") + names + "\r\x03" +
                      std::string(MZ("Pewność rozpoznania: ")) + std::to_string(percent) + " %";
+  const std::string gap = ownLine ? "\r" : "\r\r";
   if (!textconv::IsStandard(found)) {
     // UTF-8 and Windows-1250 are for the command line's conversion only.
     Inform(ConvertUiText(head + std::string(MZ("\r\x03Przeglądarka go nie pokazuje;\r\x03"
@@ -180,10 +185,10 @@ void DetectFileStandard() {
     return;
   }
   if (found == text.FileStandard) {
-    Inform(ConvertUiText(head + std::string(MZ("\r\r\x03Ten standard jest już wybrany."))));
+    Inform(ConvertUiText(head + gap + std::string(MZ("\x03Ten standard jest już wybrany."))));
     return;
   }
-  std::string ask = head + std::string(MZ("\r\r\x03Przyjąć go jako standard w pliku?"));
+  std::string ask = head + gap + std::string(MZ("\x03Przyjąć go jako standard w pliku?"));
   if (textui::MessageBox(ConvertUiText(ask), textui::BoxKind::Confirmation,
                          textui::kYes | textui::kNo) != textui::cm::Yes)
     return;
