@@ -2,12 +2,13 @@
 #   make run   - install what is missing, build, assemble build/package and start TVTUTOR there
 #   make test  - the same set-up, then every test (ctest), twice: the g++ build, then the
 #                clang build under the sanitizers with the fuzzers beside the tests
+#   make deb   - build/tvtutor_VERSION_ARCH.deb from the build (nothing compiled again)
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 SANDIR  ?= build-san
 WERROR  ?= $(if $(CI),ON,OFF)
 
-.PHONY: all setup build run test sanitize sanitize-build sanitize-config fuzz bench clean
+.PHONY: all setup build run test sanitize sanitize-build sanitize-config fuzz bench deb clean
 
 all: build
 
@@ -42,6 +43,9 @@ test: build sanitize-build
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	sh bench/run.sh $(BUILD)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANDIR)

@@ -47,6 +47,7 @@ std::string Ui(std::string_view mz) { return ConvertUiText(mz); }
 std::vector<textui::MenuItem> Menus() {
   using textui::MenuItem;
   const uint16_t altT = platform::AltLetterCode('t');
+  const uint16_t altR = platform::AltLetterCode('r');
   return {
       MenuItem{Ui(MZ("~?~")), "", 0, 0,
                {MenuItem{Ui(MZ("~O~ programie...")), "", 0, cmAbout, {}},
@@ -65,7 +66,10 @@ std::vector<textui::MenuItem> Menus() {
                          {MenuItem{Ui(MZ("W ~p~liku tekstowym")), "Alt+1", key::Alt1,
                                    cmFileStandard, {}},
                           MenuItem{Ui(MZ("Na ~e~kranie i po konwersji")), "Alt+2", key::Alt2,
-                                   cmScreenStandard, {}}}},
+                                   cmScreenStandard, {}},
+                          MenuItem{},
+                          MenuItem{Ui(MZ("~R~ozpoznanie standardu pliku")), "Alt+R", altR,
+                                   cmDetectStandard, {}}}},
                 MenuItem{Ui(MZ("~Z~nak tabulacji")), "Alt+T", altT, cmTabs, {}}}},
   };
 }
@@ -120,6 +124,7 @@ void Tekslad::HandleCommand(uint16_t command) {
     case cmFileStandard: ChooseFileStandard(); return;
     case cmScreenStandard: ChooseScreenStandard(); return;
     case cmTabs: ChooseTabs(); return;
+    case cmDetectStandard: DetectFileStandard(); return;
     default: App::HandleCommand(command); return;
   }
 }

@@ -15,7 +15,8 @@ namespace tekslad {
 enum Command : uint16_t {
   cmQuit = 1, cmMenu = 3, cmOK = 10, cmCancel = 11, cmChangeDir = 35, cmOpenFile = 102,
   cmConvertFile = 103, cmStatistics = 104, cmAbout = 105, cmInformation = 106,
-  cmFileStandard = 109, cmScreenStandard = 110, cmTabs = 111, cmRevertDir = 805,
+  cmFileStandard = 109, cmScreenStandard = 110, cmTabs = 111, cmDetectStandard = 112,
+  cmRevertDir = 805,
 };
 
 // Program-wide state of the shell and its dialogs.

@@ -108,7 +108,32 @@ static_assert(kPlans[kMazovia][kLatin2].count <= 8);
 
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
-  return has;
+  return has && codePages.Vectors >= VectorWidth::Avx2;
+}
+
+// 64 bytes a step where the processor has byte permutes over two registers: the upper
+// half of the table (bytes 0x80..0xFF, where every letter is) is one 128-byte lookup by
+// the low 7 bits, taken for the bytes whose top bit is set. Returns how many bytes were
+// done (a multiple of 64).
+[[gnu::target("avx512f,avx512bw,avx512vbmi")]] size_t ConvertAvx512(uint8_t* p, size_t n,
+                                                                    const Table& t) {
+  const __m512i lo = _mm512_loadu_si512(t.data() + 0x80);
+  const __m512i hi = _mm512_loadu_si512(t.data() + 0xC0);
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    __m512i x = _mm512_loadu_si512(p + i);
+    __mmask64 high = _mm512_movepi8_mask(x);
+    if (high == 0) continue;
+    __m512i y = _mm512_permutex2var_epi8(lo, x, hi);  // index bits 0..6 of each byte
+    _mm512_storeu_si512(p + i, _mm512_mask_blend_epi8(high, x, y));
+  }
+  return i;
+}
+
+bool HasAvx512Vbmi() {
+  static const bool has = __builtin_cpu_supports("avx512vbmi") &&
+                          __builtin_cpu_supports("avx512bw");
+  return has && codePages.Vectors >= VectorWidth::Avx512;
 }
 #endif
 
@@ -147,7 +172,10 @@ void ConvertBuffer(uint8_t* p, size_t n, StandardCode from, StandardCode to) {
   const uint8_t* t = TranslationTable(from, to).data();
   size_t i = 0;
 #if defined(__x86_64__)
-  if (n >= 32 && HasAvx2()) i = ConvertAvx2(p, n, kPlans[Slot(from)][Slot(to)]);
+  if (n >= 64 && HasAvx512Vbmi())
+    i = ConvertAvx512(p, n, TranslationTable(from, to));
+  else if (n >= 32 && HasAvx2())
+    i = ConvertAvx2(p, n, kPlans[Slot(from)][Slot(to)]);
 #endif
   for (; i + 8 <= n; i += 8) {
     p[i] = t[p[i]];

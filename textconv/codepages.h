@@ -70,9 +70,14 @@ std::string ConvertText(std::string_view s, StandardCode from, StandardCode to);
 // Converts n bytes in place (the file conversion's inner loop).
 void ConvertBuffer(uint8_t* p, size_t n, StandardCode from, StandardCode to);
 
-// Program-wide state of the code pages: the standard of the user-interface texts.
+// The widest vector instructions the conversions use, where the processor has them.
+enum class VectorWidth : uint8_t { Scalar, Avx2, Avx512 };
+
+// Program-wide state of the code pages: the standard of the user-interface texts, and
+// the vector width (tests narrow it to check each path against the others).
 struct CodePageState {
   StandardCode UiStandard = kMazovia;
+  VectorWidth Vectors = VectorWidth::Avx512;
 };
 extern CodePageState codePages;
 void ResetCodePageState();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace textconv {
@@ -98,23 +99,31 @@ std::string OutputName(std::string& fileName, StandardCode target) {
 
 ConvertResult ConvertFileTo(const std::string& source, const std::string& target,
                             StandardCode from, StandardCode to) {
+  return ConvertFileTo(FileEnd{source}, FileEnd{target}, Recoder(from, to));
+}
+
+ConvertResult ConvertFileTo(const FileEnd& source, const FileEnd& target, const Recoder& rec) {
   ConvertResult r;
-  r.outName = target;
-  if (TargetPresent(target)) {
+  r.outName = target.name;
+  if (target.fd < 0 && TargetPresent(target.name)) {
     r.status = ConvertStatus::TargetExists;
     return r;
   }
-  int in = OpenDosPath(source);
+  int in = source.fd >= 0 ? source.fd : OpenDosPath(source.name);
   if (in < 0) {
     r.status = ConvertStatus::SourceUnreadable;
     r.error = errno;
     return r;
   }
-  int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  auto closeSource = [&] {
+    if (source.fd < 0) ::close(in);
+  };
+  int out = target.fd;
+  if (out < 0) out = ::open(target.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (out < 0) {
     r.status = errno == EEXIST ? ConvertStatus::TargetExists : ConvertStatus::TargetNotCreated;
     r.error = errno;
-    ::close(in);
+    closeSource();
     return r;
   }
 
@@ -124,35 +133,47 @@ ConvertResult ConvertFileTo(const std::string& source, const std::string& target
   // not there, the reservation is dropped and the writes find the end of the room.
   struct stat sb;
   off_t reserved = 0;
-  if (::fstat(in, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0) {
+  if (target.fd < 0 && ::fstat(in, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0) {
     if (::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, sb.st_size) == 0)
       reserved = sb.st_size;
     else
       (void)::ftruncate(out, 0);
   }
+  // A block may end before a UTF-8 sequence or a CR that it does not hold whole: those
+  // bytes are carried to the front of the next block.
   std::unique_ptr<uint8_t[]> buf(new uint8_t[kConvertBlock]);
+  std::unique_ptr<uint8_t[]> converted(new uint8_t[Recoder::OutputBound(kConvertBlock)]);
+  std::unique_ptr<uint8_t[]> work(new uint8_t[2 * kConvertBlock + 16]);
+  size_t carried = std::min(source.preread.size(), kConvertBlock);
+  std::memcpy(buf.get(), source.preread.data(), carried);
   r.status = ConvertStatus::Converted;
   for (;;) {
-    ssize_t n = ReadFull(in, buf.get(), kConvertBlock);
+    ssize_t n = ReadFull(in, buf.get() + carried, kConvertBlock - carried);
     if (n < 0) {
       r.status = ConvertStatus::SourceUnreadable;
       r.error = errno;
       break;
     }
-    if (n == 0) break;
-    ConvertBuffer(buf.get(), static_cast<size_t>(n), from, to);
-    size_t w = WriteFull(out, buf.get(), static_cast<size_t>(n), r.error);
+    size_t have = carried + static_cast<size_t>(n);
+    bool last = have < kConvertBlock;
+    size_t cut = last ? have : rec.SafeCut(buf.get(), have);
+    size_t length = 0;
+    const uint8_t* p =
+        rec.Convert(buf.get(), cut, converted.get(), work.get(), length, &r.unmapped);
+    size_t w = WriteFull(out, p, length, r.error);
     r.bytesWritten += w;
-    if (w != static_cast<size_t>(n)) {
+    if (w != length) {
       r.status = ConvertStatus::DiskFull;
       break;
     }
-    if (static_cast<size_t>(n) < kConvertBlock) break;
+    carried = have - cut;
+    std::memmove(buf.get(), buf.get() + cut, carried);
+    if (last) break;
   }
-  ::close(in);
+  closeSource();
   if (static_cast<uint64_t>(reserved) > r.bytesWritten)
     (void)::ftruncate(out, static_cast<off_t>(r.bytesWritten));  // the unused reservation
-  if (::close(out) != 0 && r.status == ConvertStatus::Converted) {
+  if (target.fd < 0 && ::close(out) != 0 && r.status == ConvertStatus::Converted) {
     r.status = ConvertStatus::DiskFull;
     r.error = errno;
   }

@@ -20,6 +20,7 @@
 
 #include "platform/mazovia.h"
 #include "textconv/codepages.h"
+#include "textconv/recode.h"
 #include "textconv/textfile.h"
 
 namespace textconv {
@@ -49,7 +50,17 @@ struct ConvertResult {
   ConvertStatus status = ConvertStatus::NotLoaded;
   std::string outName;        // the target's path, when one was derived
   uint64_t bytesWritten = 0;
+  uint64_t unmapped = 0;      // characters without a place in the target, kept as they were
   int error = 0;              // errno of the failed operation, 0 if none
+};
+
+// One end of a conversion: a path, or a descriptor already open (standard input or
+// output), used as it is and left open; `name` then only names it. A source's `preread`
+// holds bytes already taken from the descriptor (at most kConvertBlock), converted first.
+struct FileEnd {
+  std::string name;
+  int fd = -1;
+  std::string_view preread = {};
 };
 
 // The target name for `fileName` in standard `target`: the part of the last path
@@ -61,6 +72,9 @@ std::string OutputName(std::string& fileName, StandardCode target);
 // time. Never overwrites: an existing target gives TargetExists and nothing is written.
 ConvertResult ConvertFileTo(const std::string& source, const std::string& target,
                             StandardCode from, StandardCode to);
+// The same for any pair of the command line's standards and line ends; a target given as
+// a descriptor is written as it is (nothing to overwrite).
+ConvertResult ConvertFileTo(const FileEnd& source, const FileEnd& target, const Recoder& rec);
 
 // The conversion command on the viewer's state: FileName in FileStandard, converted into
 // ScreenStandard under OutputName (FileName gains the "." of a name without one).

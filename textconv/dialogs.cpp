@@ -7,6 +7,7 @@
 #include "textconv/app.h"
 #include "textconv/codepages.h"
 #include "textconv/convert.h"
+#include "textconv/detect.h"
 #include "textconv/textfile.h"
 #include "textui/backend.h"
 #include "textui/filedlg.h"
@@ -136,6 +137,63 @@ void ConvertFile() {
   shown.outName = NameForUi(r.outName);
   for (const textconv::Notice& n : textconv::ConvertNotices(shown, NameForUi(text.FileName)))
     Notify(n);
+}
+
+void DetectFileStandard() {
+  if (!text.FileLoaded) {
+    Inform(ConvertUiText(std::string("\x03") + std::string(textconv::kMsgNotLoaded)));
+    return;
+  }
+  textconv::Detection d;
+  int error = 0;
+  if (!textconv::DetectFile(textconv::FileEnd{text.FileName}, d, error)) {
+    std::string m = "\x03" + std::string(textconv::kMsgCannotRead) +
+                    textconv::UpperAscii(NameForUi(text.FileName));
+    textui::MessageBox(ConvertUiText(m), textui::BoxKind::Error, textui::kOK);
+    return;
+  }
+  if (d.standards.empty()) {
+    Inform(ConvertUiText(MZ("\r\x03Nie rozpoznano standardu\r\x03polskich liter w pliku.")));
+    return;
+  }
+  textconv::StandardCode found = d.standards.front();
+  if (found == textconv::kAscii) {
+    Inform(ConvertUiText(MZ("\r\x03Plik nie zawiera polskich liter\r\x03(same znaki ASCII).")));
+    return;
+  }
+  // The names of the standards that read the file alike, as the dialogs spell them.
+  std::string names;
+  for (textconv::StandardCode c : d.standards) {
+    if (!names.empty()) names += " = ";
+    std::string_view n = textconv::IsStandard(c) ? textconv::StandardName(c)
+                                                  : textconv::StandardTitle(c);
+    for (char ch : n)
+      if (ch != '~') names += ch;
+  }
+  int percent = static_cast<int>(d.confidence * 100 + 0.5);
+  // The box holds 4 lines of 35 characters: several names take a line of their own, and
+  // the blank line before the question goes.
+  std::string_view label = MZ("Standard w pliku: ");
+  bool ownLine = label.size() + names.size() > 35;
+  std::string head = "\x03" + std::string(label) + (ownLine ? "\r\x03" : "") + names + "\r\x03" +
+                     std::string(MZ("Pewność rozpoznania: ")) + std::to_string(percent) + " %";
+  const std::string gap = ownLine ? "\r" : "\r\r";
+  if (!textconv::IsStandard(found)) {
+    // UTF-8 and Windows-1250 are for the command line's conversion only.
+    Inform(ConvertUiText(head + std::string(MZ("\r\x03Przeglądarka go nie pokazuje;\r\x03"
+                                                "konwersja: TEKSLAD --convert"))));
+    return;
+  }
+  if (found == text.FileStandard) {
+    Inform(ConvertUiText(head + gap + std::string(MZ("\x03Ten standard jest już wybrany."))));
+    return;
+  }
+  std::string ask = head + gap + std::string(MZ("\x03Przyjąć go jako standard w pliku?"));
+  if (textui::MessageBox(ConvertUiText(ask), textui::BoxKind::Confirmation,
+                         textui::kYes | textui::kNo) != textui::cm::Yes)
+    return;
+  text.FileStandard = found;
+  shell.FileStandardChoice = textconv::FileStandardChoiceOf(found);
 }
 
 void ShowStatistics() {

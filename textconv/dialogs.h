@@ -13,5 +13,7 @@ void ShowAbout();
 void ShowInfoDialog();
 void ConvertFile();
 void ShowStatistics();
+// Recognises the loaded file's standard and offers it as the file standard.
+void DetectFileStandard();
 
 }  // namespace tekslad

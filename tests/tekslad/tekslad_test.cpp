@@ -239,3 +239,31 @@ TEST_F(Scratch, DiskFull) {
 
 }  // namespace
 }  // namespace tekslad::testing
+
+namespace tekslad::testing {
+namespace {
+
+TEST_F(Scratch, AltRRecognisesTheFileStandardAndOffersIt) {
+  // "Zażółć gęślą jaźń" and more in ISO 8859-2, shown at first through Mazovia.
+  WriteAll(Path("ISO.TXT"), "Za\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1. \xAC"
+                            "r\xF3" "d\xB3o sygna\xB3u telewizyjnego\r\n");
+  WriteAll(Path("ASCII.TXT"), "plain\r\n");
+  EXPECT_EQ(Run("key Alt+R\nshot ask.txt\nkey Enter\nshot taken.txt\nkey Alt+1\nshot dialog.txt\n"
+                "key Esc\nkey Alt+R\nshot again.txt\nkey Enter\nkey F2\ntype ASCII.TXT\nkey Enter\n"
+                "key Alt+R\nshot ascii.txt\nkey Enter\nkey Alt+Z\n",
+                {"ISO.TXT"}),
+            0);
+  std::string ask = Shot("ask.txt");
+  EXPECT_NE(ask.find("Standard w pliku: ISO Latin II"), std::string::npos) << ask;
+  EXPECT_NE(ask.find("Pewność rozpoznania: 100 %"), std::string::npos) << ask;
+  EXPECT_NE(ask.find("Przyjąć go jako standard w pliku?"), std::string::npos) << ask;
+  EXPECT_THAT(FirstRow(Shot("taken.txt")), StartsWith("║Zażółć gęślą jaźń. Źródło sygnału"));
+  EXPECT_NE(Rows(Shot("dialog.txt"), 12, 13).find("(•) ISO Latin II"), std::string::npos)
+      << Shot("dialog.txt");
+  EXPECT_NE(Shot("again.txt").find("Ten standard jest już wybrany."), std::string::npos);
+  EXPECT_NE(Shot("ascii.txt").find("Plik nie zawiera polskich liter"), std::string::npos)
+      << Shot("ascii.txt");
+}
+
+}  // namespace
+}  // namespace tekslad::testing

@@ -172,5 +172,17 @@ esac
 tm send-keys -t $S M-z
 wait_for 'EXIT=0'
 
+# 11. Alt+R recognises the file's standard (code page 852) and takes it on "Tak".
+printf 'Za\276\242\210\206 g\251\230l\245 ja\253\344\r\n' > "$WORK/LATIN.TXT"
+tm send-keys -t $S "clear; $BIN LATIN.TXT; echo EXIT=\$?" Enter
+wait_for 'Alt+Z Zakończenie'
+tm send-keys -t $S M-r
+wait_for 'Standard w pliku: Latin II'
+wait_for 'Przyjąć go jako standard w pliku?'
+tm send-keys -t $S Enter
+wait_for 'Zażółć gęślą jaźń'
+tm send-keys -t $S M-z
+wait_for 'EXIT=0'
+
 [ $fail -eq 0 ] && echo "tmux end-to-end: all passed"
 exit $fail
