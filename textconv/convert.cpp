@@ -145,7 +145,7 @@ ConvertResult ConvertFileTo(const FileEnd& source, const FileEnd& target, const 
   std::unique_ptr<uint8_t[]> converted(new uint8_t[Recoder::OutputBound(kConvertBlock)]);
   std::unique_ptr<uint8_t[]> work(new uint8_t[2 * kConvertBlock + 16]);
   size_t carried = std::min(source.preread.size(), kConvertBlock);
-  std::memcpy(buf.get(), source.preread.data(), carried);
+  if (carried) std::memcpy(buf.get(), source.preread.data(), carried);  // data() may be null
   r.status = ConvertStatus::Converted;
   for (;;) {
     ssize_t n = ReadFull(in, buf.get() + carried, kConvertBlock - carried);

@@ -8,6 +8,7 @@
 # fails the test (status 1), whatever the command's own status.
 set -u
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tvt-sanitize-XXXXXX") || exit 1
+chmod 1777 "$dir"   # also for a program a test runs as another user
 log="log_path=$dir/report:log_exe_name=1"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}$log"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}$log"
