@@ -199,14 +199,15 @@ class Page:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-def wait_for(page, expected, timeout):
-    """Polls the canvas until it equals `expected` (an RGB image); the last canvas read
-    and whether it matched."""
+def wait_for(page, expected, timeout, prepare=lambda image: image):
+    """Polls the canvas until it equals `expected` (an RGB image) once passed through
+    `prepare`; the last canvas read and whether it matched."""
     deadline = time.time() + timeout
     got = None
     while True:
         got = page.canvas()
-        if got is not None and got.size == expected.size and got.tobytes() == expected.tobytes():
+        seen = prepare(got) if got is not None else None
+        if seen is not None and seen.size == expected.size and seen.tobytes() == expected.tobytes():
             return got, True
         if time.time() > deadline:
             return got, False

@@ -22,84 +22,145 @@ from PIL import Image  # noqa: E402
 SEED = 1
 QUERY = "?Q&TVT_SEED=%d&TVT_AUDIO=0" % SEED
 
-# (name, the step that leads to the screen); the first is the title screen as the page
-# opens with ?Q.
+# The test card's clock shows the time of day, which the page takes from the browser.
+CLOCK = (355, 225, 500, 262)
+IN_RUN = ("FS.analyzePath('/tvt/PATTERN2.EXE').exists && "
+          "!FS.analyzePath('/tvt/PATTERN2.DLL').exists")
+AFTER_RUN = ("FS.analyzePath('/tvt/PATTERN2.DLL').exists && "
+             "!FS.analyzePath('/tvt/PATTERN2.EXE').exists")
+
+# (name, the step that leads to the screen, options); the first screen is the title
+# screen as the page opens with ?Q. Options: `shot_by` the companion whose own input
+# script takes the picture (the step's key is then the companion's, and reaches it in the
+# page), `mask` a rectangle left out of the comparison, `check` JavaScript that must be
+# true on that screen.
 COURSE = [
-    ("title", None),
-    ("nauka", "key Enter"),              # NAUKA: the learning menu
-    ("lesson", "key Enter"),             # WSTĘP, its first page
-    ("lesson-next", "key PgDn"),
-    ("lesson-back", "key PgUp"),
-    ("help", "click 320 242"),           # the help link "synteza obrazu"
-    ("help-closed", "key Esc"),
-    ("nauka-again", "key Esc"),
-    ("title-again", "key Esc"),
-    ("test-chosen", "key Down"),         # TEST
-    ("test-menu", "key Enter"),
-    ("question", "key Enter"),           # Schemat blokowy: the first question
-    ("answer-marked", "key Alt+1"),
-    ("answered", "key Enter"),
+    ("title", None, {}),
+    ("nauka", "key Enter", {}),              # NAUKA: the learning menu
+    ("lesson", "key Enter", {}),             # WSTĘP, its first page
+    ("lesson-next", "key PgDn", {}),
+    ("lesson-back", "key PgUp", {}),
+    ("help", "click 320 242", {}),           # the help link "synteza obrazu"
+    ("help-closed", "key Esc", {}),
+    ("nauka-again", "key Esc", {}),
+    ("title-again", "key Esc", {}),
+    ("test-chosen", "key Down", {}),         # TEST
+    ("test-menu", "key Enter", {}),
+    ("question", "key Enter", {}),           # Schemat blokowy: the first question
+    ("answer-marked", "key Alt+1", {}),
+    ("answered", "key Enter", {}),
+]
+
+COMPANIONS = [
+    ("title", None, {}),
+    ("nauka", "key Enter", {}),
+    ("kontrol", "click 535 285", {}),        # Obrazy kontrolne
+    # Page 2 runs PATRUN, which renames PATTERN2.DLL for the card's run.
+    ("card", "key PgDn", {"shot_by": "PATTERN2", "mask": CLOCK, "check": IN_RUN}),
+    ("kontrol-back", "key Esc", {"child_key": True, "check": AFTER_RUN}),
+    ("nauka-2", "key Esc", {}),
+    ("uszkodz", "click 535 205", {}),        # Uszkodzenia
+    ("uszkodz-2", "key PgDn", {}),
+    ("picture", "key PgDn", {"shot_by": "PCXSHOW"}),  # page 3 shows USZWZOR.PCX
+    ("uszkodz-back", "key Enter", {"child_key": True}),
 ]
 
 
 def expected_screens(package, steps, out):
     """The Linux program's picture of every step, by name."""
     script = os.path.join(out, "steps.script")
-    with open(script, "w") as f:
-        for name, step in steps:
-            if step:
-                f.write(step + "\n")
-            f.write("shot %s\n" % os.path.join(out, name + "-EXPECTED.png"))
     env = dict(os.environ, TVT_VIDEO="headless", TVT_INPUT=script, TVT_SEED=str(SEED),
                TVT_AUDIO="0")
+    with open(script, "w") as f:
+        for i, (name, step, opt) in enumerate(steps):
+            shot = os.path.join(out, name + "-EXPECTED.png")
+            child = opt.get("shot_by")
+            if step and not opt.get("child_key"):
+                f.write(step + "\n")
+            if child:
+                # The companion's own script: its picture, then the next step's key.
+                child_script = os.path.join(out, child + ".script")
+                with open(child_script, "w") as c:
+                    c.write("shot %s\n%s\n" % (shot, steps[i + 1][1]))
+                env["TVT_INPUT_" + child] = child_script
+            else:
+                f.write("shot %s\n" % shot)
     tvtutor = os.path.join(package, "TVTUTOR")
     r = subprocess.run([tvtutor, "/Q"], cwd=package, env=env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.PIPE, timeout=120)
     if r.returncode != 3:  # 3: the script used up, as every scripted run ends
         sys.exit("TVTUTOR (headless) ended with %d: %s" % (r.returncode, r.stderr.decode()))
     return {name: Image.open(os.path.join(out, name + "-EXPECTED.png")).convert("RGB")
-            for name, _ in steps}
+            for name, _, _ in steps}
 
 
-def run_steps(page, steps, expected, out, first_timeout):
-    passed, failed = 0, 0
-    for i, (name, step) in enumerate(steps):
+def masked(image, box):
+    if not box or image is None:
+        return image
+    image = image.copy()
+    image.paste((0, 0, 0), box)
+    return image
+
+
+def run_steps(page, steps, expected, out, label):
+    """Plays the steps into the page; (passed, failed, seconds to the first screen)."""
+    passed, failed, first = 0, 0, None
+    start = time.time()
+    for i, (name, step, opt) in enumerate(steps):
         if step:
             page.act(step)
-        got, ok = wait_for(page, expected[name], first_timeout if i == 0 else 15)
+        want = masked(expected[name], opt.get("mask"))
+        got, ok = wait_for(page, want, 60 if i == 0 else 15,
+                           lambda im: masked(im, opt.get("mask")))
+        if ok and opt.get("check") and not page.evaluate(opt["check"]):
+            ok = False
+            print("FAIL %s/%s: %s is not true" % (label, name, opt["check"]))
+        if i == 0 and ok:
+            first = time.time() - start
         if ok:
             passed += 1
-            print("ok   %-14s %s" % (name, step or "(page opened)"))
+            print("ok   %s/%-14s %s" % (label, name, step or "(page opened)"))
             continue
         failed += 1
-        print("FAIL %-14s %s: the canvas differs from the Linux program's screen"
-              % (name, step or "(page opened)"))
+        print("FAIL %s/%-14s %s: the canvas differs from the Linux program's screen"
+              % (label, name, step or "(page opened)"))
         if got is not None:
             got.save(os.path.join(out, name + "-ACTUAL.png"))
         page.screenshot(os.path.join(out, name + "-PAGE.png"))
-        break  # the later steps start from a screen that is not there
+        failed += len(steps) - i - 1  # the later steps start from a screen that is not there
+        break
+    return passed, failed, first
+
+
+def run_flow(build_web, package, out, steps, label):
+    out = os.path.join(out, label)
+    os.makedirs(out, exist_ok=True)
+    expected = expected_screens(package, steps, out)
+    page = Page(build_web, QUERY)
+    try:
+        page.navigate()
+        passed, failed, first = run_steps(page, steps, expected, out, label)
+        if first is not None:
+            print("%s: the title screen %.2f s after navigation" % (label, first))
+        page.screenshot(os.path.join(out, "page.png"))
+        ended = page.evaluate("window.tvtEnded === undefined ? null : window.tvtEnded")
+        if ended is not None:
+            print("FAIL %s: the program ended in the page (status %s)" % (label, ended))
+            failed += 1
+    finally:
+        page.close()
     return passed, failed
 
 
 def main():
     build_web, package, out = (os.path.abspath(a) for a in sys.argv[1:4])
-    os.makedirs(out, exist_ok=True)
-    expected = expected_screens(package, COURSE, out)
-    page = Page(build_web, QUERY)
-    try:
-        start = time.time()
-        page.navigate()
-        passed, failed = run_steps(page, COURSE, expected, out, 60)
-        print("title screen %.2f s after navigation (with the test's polling)"
-              % (time.time() - start)) if passed else None
-        page.screenshot(os.path.join(out, "page.png"))
-        ended = page.evaluate("window.tvtEnded === undefined ? null : window.tvtEnded")
-        if ended is not None:
-            print("FAIL the program ended in the page (status %s)" % ended)
-            failed += 1
-    finally:
-        page.close()
-    failed += len(COURSE) - passed - failed if failed else 0
+    flows = sys.argv[4:] or ["course", "companions"]
+    passed = failed = 0
+    for label in flows:
+        p, f = run_flow(build_web, package, out, {"course": COURSE, "companions": COMPANIONS}[label],
+                        label)
+        passed += p
+        failed += f
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 
