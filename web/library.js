@@ -85,7 +85,7 @@ var LibraryTvt = {
       a.click();
       a.remove();
       setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
-      TVT.downloads.push({name: name, size: bytes.length});
+      TVT.downloads.push({name: name, size: bytes.length, bytes: bytes});
     },
   },
 
@@ -235,6 +235,8 @@ var LibraryTvt = {
         TVT.offer(file, all);
       },
       read: function() { return 0; },
+      // Opened for appending: the write position is asked for first; a printer has none.
+      llseek: function() { return 0; },
       write: function(stream, buffer, offset, length) {
         chunks.push(new Uint8Array(buffer.subarray(offset, offset + length)));
         return length;

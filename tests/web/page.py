@@ -164,6 +164,14 @@ class Page:
         else:
             raise ValueError("not for the page: " + line)
 
+    def downloads(self):
+        """The files the page has offered for download: [(name, bytes)]."""
+        offered = self.evaluate(
+            "(window.tvtPage ? window.tvtPage.downloads : []).map(function(d) {"
+            "var s = ''; for (var i = 0; i < d.bytes.length; ++i) s += String.fromCharCode(d.bytes[i]);"
+            "return [d.name, btoa(s)]; })")
+        return [(name, base64.b64decode(data)) for name, data in offered or []]
+
     def screenshot(self, path):
         r = self.call("Page.captureScreenshot", format="png")
         with open(path, "wb") as f:

@@ -33,13 +33,16 @@ AFTER_RUN = ("FS.analyzePath('/tvt/PATTERN2.DLL').exists && "
 # screen as the page opens with ?Q. Options: `shot_by` the companion whose own input
 # script takes the picture (the step's key is then the companion's, and reaches it in the
 # page), `mask` a rectangle left out of the comparison, `check` JavaScript that must be
-# true on that screen.
+# true on that screen, `download` a file the page must have offered by then with the
+# bytes the Linux program wrote to its printer file.
 COURSE = [
     ("title", None, {}),
     ("nauka", "key Enter", {}),              # NAUKA: the learning menu
     ("lesson", "key Enter", {}),             # WSTĘP, its first page
     ("lesson-next", "key PgDn", {}),
     ("lesson-back", "key PgUp", {}),
+    # DRUKUJ with the default printer (PCL): the printer's bytes offered as a file.
+    ("printed", "key Alt+D", {"download": "PRINTER.PRN"}),
     ("help", "click 320 242", {}),           # the help link "synteza obrazu"
     ("help-closed", "key Esc", {}),
     ("nauka-again", "key Esc", {}),
@@ -69,8 +72,11 @@ COMPANIONS = [
 def expected_screens(package, steps, out):
     """The Linux program's picture of every step, by name."""
     script = os.path.join(out, "steps.script")
+    printer = os.path.join(out, "PRINTER.PRN")
+    if os.path.exists(printer):
+        os.remove(printer)
     env = dict(os.environ, TVT_VIDEO="headless", TVT_INPUT=script, TVT_SEED=str(SEED),
-               TVT_AUDIO="0")
+               TVT_AUDIO="0", TVT_PRINTER="file:" + printer)
     with open(script, "w") as f:
         for i, (name, step, opt) in enumerate(steps):
             shot = os.path.join(out, name + "-EXPECTED.png")
@@ -102,6 +108,23 @@ def masked(image, box):
     return image
 
 
+def offered(page, name, expected_file, label, step):
+    """True when the page has offered `name` with the bytes of `expected_file`."""
+    want = open(expected_file, "rb").read()
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        files = [data for n, data in page.downloads() if n == name]
+        if files:
+            if files[-1] == want:
+                return True
+            print("FAIL %s/%s: %s offered with %d bytes, the Linux program printed %d"
+                  % (label, step, name, len(files[-1]), len(want)))
+            return False
+        time.sleep(0.1)
+    print("FAIL %s/%s: no %s offered" % (label, step, name))
+    return False
+
+
 def run_steps(page, steps, expected, out, label):
     """Plays the steps into the page; (passed, failed, seconds to the first screen)."""
     passed, failed, first = 0, 0, None
@@ -115,6 +138,8 @@ def run_steps(page, steps, expected, out, label):
         if ok and opt.get("check") and not page.evaluate(opt["check"]):
             ok = False
             print("FAIL %s/%s: %s is not true" % (label, name, opt["check"]))
+        if ok and opt.get("download"):
+            ok = offered(page, opt["download"], os.path.join(out, opt["download"]), label, name)
         if i == 0 and ok:
             first = time.time() - start
         if ok:
