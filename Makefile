@@ -30,7 +30,7 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTVT_FUZZ=ON -DTVT_WERROR=$(WERROR)
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzzers
 
-test: build fuzz
+test: build web fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(FUZZDIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
 

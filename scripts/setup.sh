@@ -7,7 +7,8 @@ libsdl2-dev libncurses-dev libpng-dev zlib1g-dev
 hershey-fonts-data console-setup-linux
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool x11-apps tmux imagemagick python3-pil
-hunspell-pl libhunspell-dev"
+hunspell-pl libhunspell-dev
+emscripten chromium python3-websocket"
 
 missing=""
 for p in $PACKAGES; do

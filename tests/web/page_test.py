@@ -179,6 +179,9 @@ def run_flow(build_web, package, out, steps, label):
 
 def main():
     build_web, package, out = (os.path.abspath(a) for a in sys.argv[1:4])
+    if not os.path.exists(os.path.join(build_web, "index.html")):
+        print("skipped: no page in %s (make web builds it)" % build_web)
+        return 77
     flows = sys.argv[4:] or ["course", "companions"]
     passed = failed = 0
     for label in flows:
