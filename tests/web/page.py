@@ -74,6 +74,11 @@ class Page:
                                                   suppress_origin=True)
             self.call("Page.enable")
             self.call("Runtime.enable")
+            # Downloads land in the profile's folder, never in the user's own.
+            self.download_dir = os.path.join(self.profile, "downloads")
+            os.makedirs(self.download_dir)
+            self.call("Browser.setDownloadBehavior", behavior="allow",
+                      downloadPath=self.download_dir)
         except Exception:
             self.close()
             raise

@@ -9,7 +9,9 @@ NAME-EXPECTED.png and NAME-PAGE.png (the whole page) in the output folder.
 
     page_test.py BUILD_WEB PACKAGE_DIR OUT_DIR
 """
+import io
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,7 +36,7 @@ AFTER_RUN = ("FS.analyzePath('/tvt/PATTERN2.DLL').exists && "
 # script takes the picture (the step's key is then the companion's, and reaches it in the
 # page), `mask` a rectangle left out of the comparison, `check` JavaScript that must be
 # true on that screen, `download` a file the page must have offered by then with the
-# bytes the Linux program wrote to its printer file.
+# bytes the Linux program wrote to its printer file (a picture: with its pixels).
 COURSE = [
     ("title", None, {}),
     ("nauka", "key Enter", {}),              # NAUKA: the learning menu
@@ -66,11 +68,32 @@ COMPANIONS = [
     ("uszkodz-2", "key PgDn", {}),
     ("picture", "key PgDn", {"shot_by": "PCXSHOW"}),  # page 3 shows USZWZOR.PCX
     ("uszkodz-back", "key Enter", {"child_key": True}),
+    ("nauka-3", "key Esc", {}),
+    ("title-3", "key Esc", {}),
+    ("options", "click 378 388", {}),        # the options: printer type 7 (Down six times)
+] + [("printer-%d" % n, "key Down", {}) for n in range(2, 8)] + [
+    ("accepted", "key Enter", {}),
+    ("nauka-4", "key Enter", {}),
+    ("lesson-4", "key Enter", {}),
+    # Type 7: the screen as PRTSC001.PNG, offered for download.
+    ("screen-printed", "key Alt+D", {"download": "PRTSC001.PNG"}),
 ]
+
+
+def link_farm(package, out):
+    """A working directory of links to the package's files (as the installed command
+    makes one), so that the run's renames and new files stay out of the package."""
+    farm = os.path.join(out, "package")
+    shutil.rmtree(farm, ignore_errors=True)
+    os.makedirs(farm)
+    for name in os.listdir(package):
+        os.symlink(os.path.join(package, name), os.path.join(farm, name))
+    return farm
 
 
 def expected_screens(package, steps, out):
     """The Linux program's picture of every step, by name."""
+    package = link_farm(package, out)
     script = os.path.join(out, "steps.script")
     printer = os.path.join(out, "PRINTER.PRN")
     if os.path.exists(printer):
@@ -96,6 +119,9 @@ def expected_screens(package, steps, out):
                        stderr=subprocess.PIPE, timeout=120)
     if r.returncode != 3:  # 3: the script used up, as every scripted run ends
         sys.exit("TVTUTOR (headless) ended with %d: %s" % (r.returncode, r.stderr.decode()))
+    for name in os.listdir(package):  # the hardcopy pictures, beside the printer file
+        if name.startswith("PRTSC"):
+            shutil.copy(os.path.join(package, name), out)
     return {name: Image.open(os.path.join(out, name + "-EXPECTED.png")).convert("RGB")
             for name, _, _ in steps}
 
@@ -108,14 +134,28 @@ def masked(image, box):
     return image
 
 
+def same_picture(a, b):
+    ia = Image.open(io.BytesIO(a)).convert("RGB")
+    ib = Image.open(io.BytesIO(b)).convert("RGB")
+    return ia.size == ib.size and ia.tobytes() == ib.tobytes()
+
+
 def offered(page, name, expected_file, label, step):
-    """True when the page has offered `name` with the bytes of `expected_file`."""
+    """True when the page has offered `name` with the bytes of `expected_file` and the
+    browser has saved it."""
     want = open(expected_file, "rb").read()
     deadline = time.time() + 10
     while time.time() < deadline:
         files = [data for n, data in page.downloads() if n == name]
-        if files:
-            if files[-1] == want:
+        saved = os.path.join(page.download_dir, name)
+        if files and os.path.exists(saved):
+            if name.upper().endswith(".PNG"):
+                same = [same_picture(data, want) for data in (files[-1], open(saved, "rb").read())]
+                if all(same):
+                    return True
+                print("FAIL %s/%s: %s does not show the Linux program's picture" % (label, step, name))
+                return False
+            if files[-1] == want and open(saved, "rb").read() == want:
                 return True
             print("FAIL %s/%s: %s offered with %d bytes, the Linux program printed %d"
                   % (label, step, name, len(files[-1]), len(want)))
