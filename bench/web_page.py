@@ -18,7 +18,7 @@ from page import Page, wait_for  # noqa: E402
 from PIL import Image  # noqa: E402
 
 RUNS = 3
-IDLE_S = 10
+IDLE_S = 20
 
 
 def title_screen(package, out):
