@@ -1,9 +1,10 @@
 // The in-process programs of the page (programs.h), each run on a fiber: the starter's
 // stack stays as it is (suspended by Asyncify) while the program runs on its own C stack,
 // and the program's Exit() swaps back to the starter and never resumes. What the program
-// had allocated and not freed is left, as a process's memory is dropped; its own globals
-// keep their values for the next run, which the companions do not depend on (each sets
-// up its state in its main function).
+// had allocated and not freed is left, as a process's memory is dropped. Its globals keep
+// their values for the next run; the companions set their state up in their main
+// functions (the test card's clock forgets what it drew when it draws its face), so a
+// second run starts as a new process would.
 #include "platform/programs.h"
 
 #include <emscripten/fiber.h>

@@ -31,6 +31,7 @@ CHROMIUM_FLAGS = [
 # Script key names: DOM key, DOM code, Windows key code, modifiers (1 Alt, 2 Ctrl, 8 Shift).
 KEYS = {
     "Enter": ("Enter", "Enter", 13, 0),
+    "Alt+Enter": ("Enter", "Enter", 13, 1),
     "Esc": ("Escape", "Escape", 27, 0),
     "Tab": ("Tab", "Tab", 9, 0),
     "Up": ("ArrowUp", "ArrowUp", 38, 0),

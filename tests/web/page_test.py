@@ -28,6 +28,11 @@ QUERY = "?Q&TVT_SEED=%d&TVT_AUDIO=0" % SEED
 CLOCK = (355, 225, 500, 262)
 IN_RUN = ("FS.analyzePath('/tvt/PATTERN2.EXE').exists && "
           "!FS.analyzePath('/tvt/PATTERN2.DLL').exists")
+# The clock's hour digits are drawn (more than one colour where they stand).
+HOURS_DRAWN = ("(function(){var d=document.getElementById('canvas').getContext('2d')"
+               ".getImageData(359,228,38,29).data;var s=new Set();"
+               "for(var i=0;i<d.length;i+=4)s.add(d[i]<<16|d[i+1]<<8|d[i+2]);"
+               "return s.size>1})()")
 AFTER_RUN = ("FS.analyzePath('/tvt/PATTERN2.DLL').exists && "
              "!FS.analyzePath('/tvt/PATTERN2.EXE').exists")
 
@@ -35,7 +40,8 @@ AFTER_RUN = ("FS.analyzePath('/tvt/PATTERN2.DLL').exists && "
 # screen as the page opens with ?Q. Options: `shot_by` the companion whose own input
 # script takes the picture (the step's key is then the companion's, and reaches it in the
 # page), `mask` a rectangle left out of the comparison, `check` JavaScript that must be
-# true on that screen, `download` a file the page must have offered by then with the
+# true on that screen (within a few seconds), `expect` the name of an earlier step whose
+# picture this screen must show, `download` a file the page must have offered by then with the
 # bytes the Linux program wrote to its printer file (a picture: with its pixels).
 COURSE = [
     ("title", None, {}),
@@ -61,8 +67,14 @@ COMPANIONS = [
     ("nauka", "key Enter", {}),
     ("kontrol", "click 535 285", {}),        # Obrazy kontrolne
     # Page 2 runs PATRUN, which renames PATTERN2.DLL for the card's run.
-    ("card", "key PgDn", {"shot_by": "PATTERN2", "mask": CLOCK, "check": IN_RUN}),
+    ("card", "key PgDn", {"shot_by": "PATTERN2", "mask": CLOCK,
+                          "check": IN_RUN + " && " + HOURS_DRAWN}),
     ("kontrol-back", "key Esc", {"child_key": True, "check": AFTER_RUN}),
+    # The card a second time in the same page: it starts afresh, as a new process would.
+    ("kontrol-1", "key PgUp", {}),
+    ("card-again", "key PgDn", {"shot_by": "PATTERN2", "expect": "card", "mask": CLOCK,
+                                "check": IN_RUN + " && " + HOURS_DRAWN}),
+    ("kontrol-back-2", "key Esc", {"child_key": True, "check": AFTER_RUN}),
     ("nauka-2", "key Esc", {}),
     ("uszkodz", "click 535 205", {}),        # Uszkodzenia
     ("uszkodz-2", "key PgDn", {}),
@@ -107,12 +119,15 @@ def expected_screens(package, steps, out):
             if step and not opt.get("child_key"):
                 f.write(step + "\n")
             if child:
-                # The companion's own script: its picture, then the next step's key.
+                # The companion's own script: its picture, then the next step's key. Every
+                # run of the companion reads it from the start: the first run's picture
+                # serves the later ones (`expect`).
                 child_script = os.path.join(out, child + ".script")
-                with open(child_script, "w") as c:
-                    c.write("shot %s\n%s\n" % (shot, steps[i + 1][1]))
-                env["TVT_INPUT_" + child] = child_script
-            else:
+                if "TVT_INPUT_" + child not in env:
+                    with open(child_script, "w") as c:
+                        c.write("shot %s\n%s\n" % (shot, steps[i + 1][1]))
+                    env["TVT_INPUT_" + child] = child_script
+            elif not opt.get("expect"):
                 f.write("shot %s\n" % shot)
     tvtutor = os.path.join(package, "TVTUTOR")
     r = subprocess.run([tvtutor, "/Q"], cwd=package, env=env, stdout=subprocess.DEVNULL,
@@ -122,8 +137,8 @@ def expected_screens(package, steps, out):
     for name in os.listdir(package):  # the hardcopy pictures, beside the printer file
         if name.startswith("PRTSC"):
             shutil.copy(os.path.join(package, name), out)
-    return {name: Image.open(os.path.join(out, name + "-EXPECTED.png")).convert("RGB")
-            for name, _, _ in steps}
+    return {name: Image.open(os.path.join(out, opt.get("expect", name) + "-EXPECTED.png"))
+            .convert("RGB") for name, _, opt in steps}
 
 
 def masked(image, box):
@@ -175,9 +190,13 @@ def run_steps(page, steps, expected, out, label):
         want = masked(expected[name], opt.get("mask"))
         got, ok = wait_for(page, want, 60 if i == 0 else 15,
                            lambda im: masked(im, opt.get("mask")))
-        if ok and opt.get("check") and not page.evaluate(opt["check"]):
-            ok = False
-            print("FAIL %s/%s: %s is not true" % (label, name, opt["check"]))
+        if ok and opt.get("check"):
+            deadline = time.time() + 5
+            while not page.evaluate(opt["check"]) and time.time() < deadline:
+                time.sleep(0.05)
+            if not page.evaluate(opt["check"]):
+                ok = False
+                print("FAIL %s/%s: %s is not true" % (label, name, opt["check"]))
         if ok and opt.get("download"):
             ok = offered(page, opt["download"], os.path.join(out, opt["download"]), label, name)
         if i == 0 and ok:
@@ -197,6 +216,28 @@ def run_steps(page, steps, expected, out, label):
     return passed, failed, first
 
 
+def full_screen(page, label):
+    """Alt+Enter puts the screen's box in full screen and takes it out again; the program
+    gets no key from it. (passed, failed)"""
+    frame = page.canvas()
+    state = "document.fullscreenElement ? document.fullscreenElement.id : ''"
+    for want in ("screen", ""):
+        page.key("Alt+Enter")
+        deadline = time.time() + 5
+        while page.evaluate(state) != want and time.time() < deadline:
+            time.sleep(0.05)
+        if page.evaluate(state) != want:
+            print("FAIL %s/full-screen: Alt+Enter gave %r, not %r"
+                  % (label, page.evaluate(state), want))
+            return 0, 1
+    _, same = wait_for(page, frame, 5)
+    if not same:
+        print("FAIL %s/full-screen: the screen changed" % label)
+        return 0, 1
+    print("ok   %s/full-screen   key Alt+Enter twice" % label)
+    return 1, 0
+
+
 def run_flow(build_web, package, out, steps, label):
     out = os.path.join(out, label)
     os.makedirs(out, exist_ok=True)
@@ -205,6 +246,10 @@ def run_flow(build_web, package, out, steps, label):
     try:
         page.navigate()
         passed, failed, first = run_steps(page, steps, expected, out, label)
+        if label == "course" and not failed:
+            p, f = full_screen(page, label)
+            passed += p
+            failed += f
         if first is not None:
             print("%s: the title screen %.2f s after navigation" % (label, first))
         page.screenshot(os.path.join(out, "page.png"))
