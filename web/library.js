@@ -13,6 +13,11 @@ var LibraryTvt = {
     buf: 0,
     audio: null, osc: null, gain: null, hz: 0,
     downloads: [], presents: 0,
+    sounds: [],   // the speaker's tones and sweeps, as the headless backend logs them
+
+    logSound: function(entry) {
+      if (TVT.sounds.length < 10000) TVT.sounds.push(entry);
+    },
 
     layout: function() {
       var box = document.getElementById('screen') || TVT.canvas.parentNode;
@@ -183,9 +188,13 @@ var LibraryTvt = {
     return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 + d.getMilliseconds();
   },
 
-  tvt_tone: function(hz) { TVT.setTone(hz); },
+  tvt_tone: function(hz) {
+    if (hz > 0) TVT.logSound(String(hz));
+    TVT.setTone(hz);
+  },
 
   tvt_sweep: function(from, to, ms) {
+    TVT.logSound('sweep ' + from + ' ' + to);
     TVT.hz = 0;
     if (!TVT.audio) return;
     var t = TVT.audio.currentTime, end = t + ms / 1000;

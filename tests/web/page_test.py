@@ -22,7 +22,7 @@ from page import Page, wait_for  # noqa: E402
 from PIL import Image  # noqa: E402
 
 SEED = 1
-QUERY = "?Q&TVT_SEED=%d&TVT_AUDIO=0" % SEED
+QUERY = "?Q&TVT_SEED=%d" % SEED
 
 # The test card's clock shows the time of day, which the page takes from the browser.
 CLOCK = (355, 225, 500, 262)
@@ -111,7 +111,7 @@ def expected_screens(package, steps, out):
     if os.path.exists(printer):
         os.remove(printer)
     env = dict(os.environ, TVT_VIDEO="headless", TVT_INPUT=script, TVT_SEED=str(SEED),
-               TVT_AUDIO="0", TVT_PRINTER="file:" + printer)
+               TVT_PRINTER="file:" + printer, TVT_TONES=os.path.join(out, "tones.txt"))
     with open(script, "w") as f:
         for i, (name, step, opt) in enumerate(steps):
             shot = os.path.join(out, name + "-EXPECTED.png")
@@ -216,6 +216,25 @@ def run_steps(page, steps, expected, out, label):
     return passed, failed, first
 
 
+def same_sounds(page, out, label):
+    """The page's speaker got the tones and sweeps of the Linux program, in order (the
+    Linux log's durations aside). (passed, failed)"""
+    with open(os.path.join(out, "tones.txt")) as f:
+        want = [line.split()[0] if not line.startswith("sweep") else line.strip()
+                for line in f if line.strip()]
+    got = page.evaluate("window.tvtPage.sounds")
+    state = page.evaluate("[window.tvtPage.audio ? window.tvtPage.audio.state : 'none',"
+                          " window.tvtPage.osc ? window.tvtPage.osc.type : 'none']")
+    if got != want or state != ["running", "square"]:
+        print("FAIL %s/sounds: the page's %d sounds (%s, %s) are not the Linux program's %d"
+              % (label, len(got), state[0], state[1], len(want)))
+        with open(os.path.join(out, "tones-ACTUAL.txt"), "w") as f:
+            f.write("\n".join(got) + "\n")
+        return 0, 1
+    print("ok   %s/sounds        %d tones and sweeps as on Linux, a square wave" % (label, len(got)))
+    return 1, 0
+
+
 def full_screen(page, label):
     """Alt+Enter puts the screen's box in full screen and takes it out again; the program
     gets no key from it. (passed, failed)"""
@@ -253,6 +272,10 @@ def run_flow(build_web, package, out, steps, label):
         if first is not None:
             print("%s: the title screen %.2f s after navigation" % (label, first))
         page.screenshot(os.path.join(out, "page.png"))
+        if not failed:
+            p, f = same_sounds(page, out, label)
+            passed += p
+            failed += f
         ended = page.evaluate("window.tvtEnded === undefined ? null : window.tvtEnded")
         if ended is not None:
             print("FAIL %s: the program ended in the page (status %s)" % (label, ended))
