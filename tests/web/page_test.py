@@ -235,6 +235,39 @@ def same_sounds(page, out, label):
     return 1, 0
 
 
+def layout(page, label):
+    """The canvas on the page: 640x480 scaled by a whole number where that fills most of
+    the room (1400x1100: twice), otherwise the largest 4:3 box (1000x800), crisp pixels
+    either way; the pixels stay the program's. (passed, failed)"""
+    frame = page.canvas()
+    failures = []
+    for width, height, whole in ((1400, 1100, 2), (1000, 800, None)):
+        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=1, mobile=False)
+        time.sleep(0.3)
+        left, top, w, h, _, _ = page.canvas_box()
+        room = page.evaluate("(function(){var b=document.getElementById('screen');"
+                             "return [b.clientWidth, b.clientHeight]})()")
+        if whole and (w, h) != (640 * whole, 480 * whole):
+            failures.append("%dx%d: the canvas is %gx%g, not %d times 640x480"
+                            % (width, height, w, h, whole))
+        if not whole and (abs(w * 3 - h * 4) > 4 or min(room[0] - w, room[1] - h) > 2):
+            failures.append("%dx%d: the canvas is %gx%g in %dx%d, not the 4:3 box that fits"
+                            % (width, height, w, h, room[0], room[1]))
+    rendering = page.evaluate("getComputedStyle(document.getElementById('canvas')).imageRendering")
+    if rendering != "pixelated":
+        failures.append("image-rendering is %s" % rendering)
+    page.call("Emulation.clearDeviceMetricsOverride")
+    _, same = wait_for(page, frame, 5)
+    if not same:
+        failures.append("the screen changed")
+    for f in failures:
+        print("FAIL %s/layout: %s" % (label, f))
+    if not failures:
+        print("ok   %s/layout        twice 640x480 at 1400x1100, 4:3 at 1000x800" % label)
+    return (0, 1) if failures else (1, 0)
+
+
 def full_screen(page, label):
     """Alt+Enter puts the screen's box in full screen and takes it out again; the program
     gets no key from it. (passed, failed)"""
@@ -266,9 +299,10 @@ def run_flow(build_web, package, out, steps, label):
         page.navigate()
         passed, failed, first = run_steps(page, steps, expected, out, label)
         if label == "course" and not failed:
-            p, f = full_screen(page, label)
-            passed += p
-            failed += f
+            for check in (layout, full_screen):
+                p, f = check(page, label)
+                passed += p
+                failed += f
         if first is not None:
             print("%s: the title screen %.2f s after navigation" % (label, first))
         page.screenshot(os.path.join(out, "page.png"))
