@@ -2,6 +2,7 @@
 #   make run   - install what is missing, build, assemble build/package and start TVTUTOR there
 #   make test  - the same set-up, then every test (ctest), fuzzers included
 #   make web   - the page: build-web/ (emscripten, on top of the Linux build's package)
+#   make deb   - build/tvtutor_VERSION_ARCH.deb from the build (nothing compiled again)
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 FUZZDIR ?= build-fuzz
@@ -12,7 +13,7 @@ WEBOUT  ?= build-web
 # the package, so nothing is built into a cache (and nothing is written under $$HOME).
 EMENV    = NODE_PATH=/usr/share/nodejs EM_FROZEN_CACHE=1
 
-.PHONY: all setup build run test fuzz bench clean web
+.PHONY: all setup build run test fuzz bench deb clean web
 
 all: build
 
@@ -43,6 +44,9 @@ web: build
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	sh bench/run.sh $(BUILD)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(FUZZDIR) $(WEBOUT)

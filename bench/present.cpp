@@ -1,8 +1,15 @@
 // Presenting one 640x480 frame: palette indices to pixels (RenderRgb), and the whole
 // present of the SDL backend (pointer picture, texture upload, scaling to a 2x window).
-// The SDL case runs on the X display in DISPLAY, or on SDL's dummy video driver.
+// The SDL case runs on the X display in DISPLAY, or on SDL's dummy video driver. A
+// headless pause (a test's virtual time passing with the frame unchanged) shows nothing
+// and should cost next to nothing beside them.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -56,6 +63,27 @@ void BM_PresentSdl(benchmark::State& state) {
   platform::ResetPlatform();
 }
 BENCHMARK(BM_PresentSdl)->ArgName("pointer")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_PauseHeadless(benchmark::State& state) {
+  // A key that is never read keeps the script from being used up, which would end the
+  // run after 60 s of virtual time.
+  const std::string keys = "/tmp/bench_present_" + std::to_string(getpid()) + ".txt";
+  std::ofstream(keys) << "key Esc\n";
+  platform::ScopedSetting video("TVT_VIDEO", "headless"), input("TVT_INPUT", keys),
+      shot("TVT_SHOT", std::nullopt), tones("TVT_TONES", std::nullopt);
+  platform::Start(0, nullptr, "BENCH");
+  if (!platform::EnterGraphics(platform::VideoMode::Vga640x480x16)) {
+    state.SkipWithError("no graphics");
+    platform::ResetPlatform();
+    return;
+  }
+  FillPattern(platform::TheScreen());
+  for (auto _ : state) platform::Delay(20);  // one present interval of virtual time
+  state.SetItemsProcessed(state.iterations());
+  platform::ResetPlatform();
+  std::remove(keys.c_str());
+}
+BENCHMARK(BM_PauseHeadless);
 
 }  // namespace
 

@@ -3,9 +3,11 @@
 # themselves with the two functions below; `package` is built with ALL.
 
 set_property(GLOBAL PROPERTY TVT_PACKAGE_DEPS "")
+set_property(GLOBAL PROPERTY TVT_PACKAGE_PROGRAMS "")
 
 # tvt_package_program(<target> <NAME>): copy the program to build/package/NAME.
 function(tvt_package_program target name)
+  set_property(GLOBAL APPEND PROPERTY TVT_PACKAGE_PROGRAMS ${name})
   # The C++ runtime linked in: a program then starts without resolving libstdc++'s symbols
   # (most of a short headless run's start-up). SDL stays a run-time load of the backend.
   if(NOT TVT_FUZZ)

@@ -21,8 +21,11 @@
 //
 // Files: TVT_SHOT_<PROGRAM> or TVT_SHOT gets the last frame at exit, TVT_TONES_<PROGRAM>
 // or TVT_TONES the tone log ("HZ MS" a tone with its duration in virtual time,
-// "sweep FROM TO" a sweep).
+// "sweep FROM TO" a sweep). A `%n` in either name becomes the first number from 1 whose
+// file does not exist yet, so that a program started again and again (a lesson's
+// companion) leaves one file a run instead of overwriting the last.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +43,18 @@ std::optional<std::string> ProgramSetting(const char* name) {
   if (!ProgramName().empty())
     if (auto v = Setting(std::string(name) + "_" + ProgramName())) return v;
   return Setting(name);
+}
+
+// `name` with its first "%n" replaced by the lowest number from 1 that names no file.
+std::string NumberedName(const std::string& name) {
+  const size_t at = name.find("%n");
+  if (at == std::string::npos) return name;
+  for (unsigned n = 1;; ++n) {
+    std::string file = name;
+    file.replace(at, 2, std::to_string(n));
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return file;
+  }
 }
 
 uint32_t ParseClock(const std::string& text, bool& ok) {
@@ -136,11 +151,12 @@ class Headless final : public Backend {
     EndTone();
     toneHz_ = 0;
     if (!toneFile_.empty()) {
-      std::ofstream f(toneFile_, std::ios::binary);
+      const std::string file = NumberedName(toneFile_);
+      std::ofstream f(file, std::ios::binary);
       f << log_.str();
-      if (!f) std::fprintf(stderr, "%s: cannot write %s\n", ProgramName().c_str(), toneFile_.c_str());
+      if (!f) std::fprintf(stderr, "%s: cannot write %s\n", ProgramName().c_str(), file.c_str());
     }
-    if (!shotFile_.empty()) WriteShot(shotFile_);
+    if (!shotFile_.empty()) WriteShot(NumberedName(shotFile_));
   }
 
  private:

@@ -195,6 +195,10 @@ void PresentNow(bool force) {
   const Screen& scr = TheScreen();
   if (!s.inGraphics || scr.width <= 0 || scr.height <= 0) return;
   if (scr.pixels.size() != static_cast<size_t>(scr.width) * scr.height) return;
+  // Without a window there is nothing to show, and comparing the whole frame at every
+  // poll of a long headless run costs more than the run itself. The last frame for the
+  // exit shot is kept when graphics end (LeaveGraphics, FollowScreenMode).
+  if (!B().HasWindow()) return;
   PointerState p = input::LatestPointer();
   bool drawPointer = PointerShown() && scr.displayOn;
   Shown& sh = s.shown;
@@ -208,7 +212,6 @@ void PresentNow(bool force) {
   sh.py = p.y;
   s.invalidated = false;
   s.lastPresentMs = B().NowMs();
-  if (!B().HasWindow()) return;
   RenderRgb(scr, s.rgb);
   if (drawPointer) DrawPointerPicture(scr, s.rgb, p.x, p.y, s.hotX, s.hotY, s.masks.data());
   B().Present(s.rgb.data(), scr.width, scr.height);
@@ -225,6 +228,11 @@ void PresentSometimes() {
 void FollowScreenMode() {
   PlatformState& s = St();
   if (s.inGraphics && TheScreen().mode == VideoMode::Text) {
+    const Screen& scr = TheScreen();
+    if (scr.width > 0 && scr.pixels.size() == static_cast<size_t>(scr.width) * scr.height) {
+      s.shown.screen = scr;
+      s.shown.valid = true;
+    }
     B().CloseWindow();
     s.inGraphics = false;
   }

@@ -15,7 +15,9 @@ TEST(LessonEndToEnd, CompanionProgramsAndBack) {
   testutil::Sandbox box;
   box.UseTestContent();
   box.Write("card.txt", "wait 2000\nkey Esc\n");      // the card runs two seconds
-  box.Write("picture.txt", "key Enter\n");            // any key ends the picture
+  // Any key ends the picture; PCXSHOW first empties the key buffer, and that first look
+  // would take the script's first command, so a wait goes first.
+  box.Write("picture.txt", "wait 10\nkey Enter\n");
   const std::string script =
       "click 125 360 left\n"   // NAUKA
       "click 75 55 left\n"     // WSTĘP
@@ -36,6 +38,7 @@ TEST(LessonEndToEnd, CompanionProgramsAndBack) {
                {"TVT_INPUT_PCXSHOW", "picture.txt"}, {"TVT_SHOT_PCXSHOW", "picture.png"},
                {"TVT_SHOT_PATRUN", "patrun.png"}});
   EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find("input script"), std::string::npos) << "a child ran out of its script: " << r.out;
 
   // The launcher gave the card its installed name back.
   EXPECT_TRUE(std::filesystem::exists(box.Path("PATTERN2.DLL")));

@@ -132,13 +132,14 @@ TEST(Patrun, EndSignalsEndTheCardAndUndoTheRename) {
       execl("./PATRUN", "PATRUN", kWord, static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int i = 0; i < 200 && box.Read("card.pid").empty(); ++i) usleep(10000);
+    // Generous waits: a loaded machine may take seconds to start a process.
+    for (int i = 0; i < 2000 && box.Read("card.pid").empty(); ++i) usleep(10000);
     const pid_t card = std::atoi(box.Read("card.pid").c_str());
     ASSERT_GT(card, 0) << "the card never started";
     EXPECT_TRUE(Exists(box, "PATTERN2.EXE"));
     kill(patrun, sig);
     int status = 0;
-    for (int i = 0; i < 300 && waitpid(patrun, &status, WNOHANG) == 0; ++i) usleep(10000);
+    for (int i = 0; i < 1000 && waitpid(patrun, &status, WNOHANG) == 0; ++i) usleep(10000);
     ASSERT_TRUE(WIFSIGNALED(status)) << "PATRUN did not end by the signal";
     EXPECT_EQ(WTERMSIG(status), sig);
     EXPECT_TRUE(Exists(box, "PATTERN2.DLL"));

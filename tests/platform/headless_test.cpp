@@ -144,6 +144,40 @@ TEST_F(HeadlessClock, LastFrameSurvivesTheReturnToTextMode) {
   EXPECT_EQ(img.pixels, want);
 }
 
+// A program started again and again (a lesson's companion) keeps each run's picture and
+// tone log when the names hold %n: the first free number is taken, a gap is filled.
+TEST_F(HeadlessClock, NumberedExitFilesTakeTheFirstFreeNumber) {
+  Set("TVT_SHOT", Path("run-%n.png"));
+  Set("TVT_TONES", Path("tones-%n.txt"));
+  std::ofstream(Path("run-2.png")) << "taken";
+  for (uint8_t colour : {1, 2, 3}) {
+    StartWith("");
+    TheScreen().pixels[0] = colour;
+    Tone(100u * colour);
+    Delay(5);
+    Shutdown();
+    ResetPlatform();
+  }
+  EXPECT_EQ(std::ifstream(Path("run-2.png")).get(), 't');  // never written over
+  const struct { const char* shot; const char* tones; uint8_t colour; } kRuns[] = {
+      {"run-1.png", "tones-1.txt", 1}, {"run-3.png", "tones-2.txt", 2}, {"run-4.png", "tones-3.txt", 3}};
+  for (const auto& run : kRuns) {
+    SCOPED_TRACE(run.shot);
+    RgbImage img;
+    ASSERT_TRUE(ReadPngFile(Path(run.shot), img));
+    StartWith("");
+    TheScreen().pixels[0] = run.colour;
+    std::vector<uint32_t> want;
+    RenderRgb(TheScreen(), want);
+    ResetPlatform();
+    EXPECT_EQ(img.pixels, want);
+    std::ifstream log(Path(run.tones));
+    std::string first;
+    std::getline(log, first);
+    EXPECT_EQ(first, std::to_string(100 * run.colour) + " 5");
+  }
+}
+
 TEST_F(HeadlessClock, MemoryFigureComesFromTheSetting) {
   StartWith("");
   EXPECT_EQ(LargestFreeBlock(), 600000u);

@@ -1,5 +1,5 @@
 // RunCommand on Linux: posix_spawn of the shell with a PATH that starts at the current
-// directory, then a wait for it that ignores interruptions.
+// directory, then a wait for it that ends it on SIGTERM or SIGHUP.
 #include "tvtutor/toolkit/run_command.h"
 
 #include "platform/platform.h"
@@ -30,6 +30,7 @@ std::string_view Cut(std::string_view text) { return text.substr(0, kMaxText); }
 
 volatile std::sig_atomic_t g_endSignal = 0;
 void NoteEndSignal(int sig) { g_endSignal = sig; }
+void NoteChild(int) {}
 
 // The child and everything it started (the interpreter may run the program as its own
 // child): each process's children as the kernel lists them.
@@ -97,14 +98,25 @@ void RunCommand(std::string_view program, std::string_view parameters) {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &oldInt);
   sigaction(SIGQUIT, &ignore, &oldQuit);
-  // SIGTERM and SIGHUP are noted (not restarting the wait) and end the child as well.
-  struct sigaction note {}, oldTerm {}, oldHup {};
+  // SIGTERM and SIGHUP are noted and end the child as well. They and SIGCHLD stay blocked
+  // except inside the wait's sigsuspend, so that an end signal arriving at any moment of the
+  // run, even before the wait begins, wakes it.
+  struct sigaction note {}, oldTerm {}, oldHup {}, child {}, oldChild {};
   note.sa_handler = NoteEndSignal;
   sigemptyset(&note.sa_mask);
+  child.sa_handler = NoteChild;
+  sigemptyset(&child.sa_mask);
   g_endSignal = 0;
   c.endSignal = 0;
+  sigset_t waitSignals, oldMask;
+  sigemptyset(&waitSignals);
+  sigaddset(&waitSignals, SIGTERM);
+  sigaddset(&waitSignals, SIGHUP);
+  sigaddset(&waitSignals, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &waitSignals, &oldMask);
   sigaction(SIGTERM, &note, &oldTerm);
   sigaction(SIGHUP, &note, &oldHup);
+  sigaction(SIGCHLD, &child, &oldChild);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t defaults;
@@ -113,8 +125,10 @@ void RunCommand(std::string_view program, std::string_view parameters) {
   sigaddset(&defaults, SIGQUIT);
   sigaddset(&defaults, SIGTERM);
   sigaddset(&defaults, SIGHUP);
+  sigaddset(&defaults, SIGCHLD);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setsigmask(&attr, &oldMask);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
   std::fflush(nullptr);
   pid_t pid = 0;
@@ -123,24 +137,35 @@ void RunCommand(std::string_view program, std::string_view parameters) {
   if (err != 0) {
     c.lastRunError = static_cast<uint16_t>(err);
   } else {
+    sigset_t waiting = oldMask;
+    sigdelset(&waiting, SIGTERM);
+    sigdelset(&waiting, SIGHUP);
+    sigdelset(&waiting, SIGCHLD);
     int status = 0;
     bool ended = false;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+      const pid_t r = waitpid(pid, &status, WNOHANG);
+      if (r == pid || (r < 0 && errno != EINTR)) break;
       if (g_endSignal && !ended) {
         for (pid_t p : ProcessTree(pid)) kill(p, SIGTERM);
         ended = true;
       }
+      if (r == 0) sigsuspend(&waiting);
     }
     c.endSignal = g_endSignal;
     // The companion's window is gone; without a window manager nothing would give the
     // keyboard back to ours.
     platform::TakeFocus();
   }
+  // Unblocked while the note is still installed: a signal held back till now is noted, not
+  // taken with the old disposition before the caller could undo its renames.
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   sigaction(SIGTERM, &oldTerm, nullptr);
   sigaction(SIGHUP, &oldHup, nullptr);
-  if (!c.endSignal) c.endSignal = g_endSignal;  // arrived before the child was waited for
+  sigaction(SIGCHLD, &oldChild, nullptr);
+  if (!c.endSignal) c.endSignal = g_endSignal;  // arrived after the child had ended
 }
 
 void EndBySignal() {
