@@ -66,7 +66,11 @@ class Page:
         flags = CHROMIUM_FLAGS + ["--user-data-dir=" + self.profile]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")
-        self.browser = subprocess.Popen(["chromium"] + flags + ["about:blank"],
+        # The browser's own files (crash reports, settings caches) stay in the profile too.
+        home = os.path.join(self.profile, "home")
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        self.browser = subprocess.Popen(["chromium"] + flags + ["about:blank"], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.ws = None
         self.next_id = 0
