@@ -22,6 +22,7 @@
 #include "platform/programs.h"
 #include "testcard/testcard.h"
 #include "tvtutor/shell/tvtutor.h"
+#include "web/query.h"
 
 extern "C" {
 // web/library.js
@@ -50,27 +51,6 @@ int Download(int argc, char** argv) {
   return status;
 }
 
-// "?Q&TVT_SEED=1" to the switches and settings.
-std::vector<std::string> FromQuery(const std::string& query) {
-  std::vector<std::string> switches;
-  size_t i = query.starts_with("?") ? 1 : 0;
-  while (i < query.size()) {
-    size_t end = query.find('&', i);
-    if (end == std::string::npos) end = query.size();
-    const std::string part = query.substr(i, end - i);
-    i = end + 1;
-    if (const size_t eq = part.find('='); eq != std::string::npos) {
-      const std::string name = part.substr(0, eq);
-      if (name.starts_with("TVT_")) setenv(name.c_str(), part.substr(eq + 1).c_str(), 1);
-      continue;
-    }
-    for (char c : part)
-      if (c == 'Q' || c == 'q' || c == 'E' || c == 'e')
-        switches.push_back(std::string("/") + static_cast<char>(c & ~0x20));
-  }
-  return switches;
-}
-
 }  // namespace
 
 int main() {
@@ -81,9 +61,11 @@ int main() {
   platform::RegisterBuiltin("download", Download);
 
   char* query = tvt_page_query();
-  std::vector<std::string> args = {"TVTUTOR"};
-  for (std::string& s : FromQuery(query ? query : "")) args.push_back(std::move(s));
+  const web::PageArguments page = web::FromQuery(query ? query : "");
   std::free(query);
+  std::vector<std::string> args = {"TVTUTOR"};
+  args.insert(args.end(), page.switches.begin(), page.switches.end());
+  for (const auto& [name, value] : page.settings) setenv(name.c_str(), value.c_str(), 1);
 
   tvt_make_printer("/dev/printer", "PRINTER.PRN");
   setenv("TVT_PRINTER", "file:/dev/printer", 0);
