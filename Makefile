@@ -1,13 +1,19 @@
-# The two commands of the README:
+# The commands of the README:
 #   make run   - install what is missing, build, assemble build/package and start TVTUTOR there
 #   make test  - the same set-up, then every test (ctest), fuzzers included
+#   make web   - the page: build-web/ (emscripten, on top of the Linux build's package)
 #   make deb   - build/tvtutor_VERSION_ARCH.deb from the build (nothing compiled again)
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 FUZZDIR ?= build-fuzz
 WERROR  ?= $(if $(CI),ON,OFF)
+WEBTREE ?= $(BUILD)/web
+WEBOUT  ?= build-web
+# Debian's emscripten finds Debian's acorn here; its system libraries come prebuilt with
+# the package, so nothing is built into a cache (and nothing is written under $$HOME).
+EMENV    = NODE_PATH=/usr/share/nodejs EM_FROZEN_CACHE=1
 
-.PHONY: all setup build run test fuzz bench deb clean
+.PHONY: all setup build run test fuzz bench deb clean web
 
 all: build
 
@@ -25,9 +31,15 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTVT_FUZZ=ON -DTVT_WERROR=$(WERROR)
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzzers
 
-test: build fuzz
+test: build web fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(FUZZDIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
+
+web: build
+	$(EMENV) emcmake cmake -S . -B $(WEBTREE) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTVT_WERROR=$(WERROR) \
+	  -DTVT_NATIVE_DIR=$(abspath $(BUILD)) -DTVT_WEB_OUT=$(abspath $(WEBOUT)) >/dev/null
+	$(EMENV) cmake --build $(WEBTREE) -j $(JOBS)
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
@@ -37,4 +49,4 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(FUZZDIR)
+	rm -rf $(BUILD) $(FUZZDIR) $(WEBOUT)
