@@ -1,14 +1,20 @@
-# The two commands of the README:
+# The commands of the README:
 #   make run   - install what is missing, build, assemble build/package and start TVTUTOR there
 #   make test  - the same set-up, then every test (ctest), twice: the g++ build, then the
 #                clang build under the sanitizers with the fuzzers beside the tests
+#   make web   - the page: build-web/ (emscripten, on top of the Linux build's package)
 #   make deb   - build/tvtutor_VERSION_ARCH.deb from the build (nothing compiled again)
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 SANDIR  ?= build-san
 WERROR  ?= $(if $(CI),ON,OFF)
+WEBTREE ?= $(BUILD)/web
+WEBOUT  ?= build-web
+# Debian's emscripten finds Debian's acorn here; its system libraries come prebuilt with
+# the package, so nothing is built into a cache (and nothing is written under $$HOME).
+EMENV    = NODE_PATH=/usr/share/nodejs EM_FROZEN_CACHE=1
 
-.PHONY: all setup build run test sanitize sanitize-build sanitize-config fuzz bench deb clean
+.PHONY: all setup build run test sanitize sanitize-build sanitize-config fuzz bench deb clean web
 
 all: build
 
@@ -36,9 +42,15 @@ sanitize: sanitize-build
 fuzz: sanitize-config
 	cmake --build $(SANDIR) -j $(JOBS) --target fuzzers
 
-test: build sanitize-build
+test: build web sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SANDIR) && ctest --output-on-failure -j $(JOBS)
+
+web: build
+	$(EMENV) emcmake cmake -S . -B $(WEBTREE) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTVT_WERROR=$(WERROR) \
+	  -DTVT_NATIVE_DIR=$(abspath $(BUILD)) -DTVT_WEB_OUT=$(abspath $(WEBOUT)) >/dev/null
+	$(EMENV) cmake --build $(WEBTREE) -j $(JOBS)
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
@@ -48,4 +60,4 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SANDIR)
+	rm -rf $(BUILD) $(SANDIR) $(WEBOUT)

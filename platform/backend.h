@@ -65,9 +65,11 @@ class Backend {
   virtual void RepeatInput() {}
 };
 
-// "sdl" or "headless"; nullptr for another name.
+// The window (sdl), the tests' twin (headless) and the browser page's canvas (web, only in
+// the page's build).
 Backend* MakeSdlBackend();
 Backend* MakeHeadlessBackend();
+Backend* MakeWebBackend();
 
 // ---- what backends call back ---------------------------------------------------------
 namespace input {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/graph.h"
 #include "platform/keys.h"
 #include "platform/mazovia.h"
 #include "platform/platform.h"
@@ -85,6 +86,19 @@ PlatformState& St() {
   static PlatformState s;
   return s;
 }
+
+// The programs under the running one (BeginInnerProgram), innermost last.
+struct SuspendedProgram {
+  PlatformState state;
+  Screen screen;
+  gfx::GraphState graph;
+};
+std::vector<SuspendedProgram>& Suspended() {
+  static std::vector<SuspendedProgram> v;
+  return v;
+}
+
+void (*g_exitHook)(int) = nullptr;
 
 Backend& B() {
   PlatformState& s = St();
@@ -246,6 +260,15 @@ void Start(int, char**, std::string_view programName) {
   ResetPlatform();
   PlatformState& s = St();
   s.programName = std::string(programName);
+#ifdef __EMSCRIPTEN__
+  // The page's build has the canvas in place of the window.
+  std::string video = SettingOr("TVT_VIDEO", "web");
+  if (video == "headless") {
+    s.backend = MakeHeadlessBackend();
+  } else {
+    s.backend = MakeWebBackend();
+  }
+#else
   std::string video = SettingOr("TVT_VIDEO", "sdl");
   if (video == "headless") {
     s.backend = MakeHeadlessBackend();
@@ -255,6 +278,7 @@ void Start(int, char**, std::string_view programName) {
                    video.c_str());
     s.backend = MakeSdlBackend();
   }
+#endif
   s.ticksDone = TickIndexAt(B().NowMs());
   // Objects that Shutdown() uses are made before the exit hook is registered, so that
   // they outlive it when main() returns.
@@ -311,7 +335,34 @@ bool InGraphics() { return St().inGraphics; }
 
 void Exit(int code) {
   Shutdown();
+  if (g_exitHook && !Suspended().empty()) g_exitHook(code);
   std::exit(code);
+}
+
+void SetExitHook(void (*hook)(int)) { g_exitHook = hook; }
+
+void BeginInnerProgram() {
+  PlatformState& s = St();
+  Suspended().push_back(SuspendedProgram{std::move(s), TheScreen(), gfx::State()});
+  s = PlatformState{};
+  TheScreen() = Screen{};
+  gfx::State() = gfx::GraphState{};
+}
+
+void EndInnerProgram() {
+  auto& stack = Suspended();
+  if (stack.empty()) return;
+  PlatformState& s = St();
+  if (!s.finished && s.backend) s.backend->Finish();
+  delete s.backend;
+  SuspendedProgram& top = stack.back();
+  s = std::move(top.state);
+  TheScreen() = std::move(top.screen);
+  gfx::State() = top.graph;
+  stack.pop_back();
+  // The starter's frame comes back at once, whatever was shown over it.
+  s.invalidated = true;
+  PresentNow(true);
 }
 
 void SetCloseHandler(void (*handler)()) { St().closeHandler = handler; }

@@ -98,4 +98,17 @@ void Sweep(unsigned fromHz, unsigned toHz);
 // The "largest free block" that the programs test before large buffers (TVT_MEMORY).
 uint32_t LargestFreeBlock();
 
+// ---- programs started inside this process ------------------------------------------
+// The page has one process: the companion programs run inside it, one over the other.
+// BeginInnerProgram() puts the running program's platform state aside (screen, graphics
+// settings, key buffer, pointer, tick handler, backend) and leaves a fresh one for the
+// program started in its place, which calls Start() as usual; EndInnerProgram() drops
+// that program's state and brings the starter's back, its frame presented again at once
+// (the screen handover). Calls nest.
+void BeginInnerProgram();
+void EndInnerProgram();
+// While an inner program runs, Exit() calls this after Shutdown() instead of ending the
+// process; the hook does not return (it leaves for the starter). nullptr: none.
+void SetExitHook(void (*hook)(int code));
+
 }  // namespace platform

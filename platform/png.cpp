@@ -1,14 +1,46 @@
 #include "platform/png.h"
 
+#ifndef __EMSCRIPTEN__
 #include <png.h>
+#endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace platform {
+
+#ifdef __EMSCRIPTEN__
+// The page's build: the browser's own PNG encoder (web/library.js); the page never reads
+// PNG files.
+extern "C" int tvt_encode_png(const uint8_t* rgba, int width, int height, uint8_t** out);
+
+bool EncodePng(const uint32_t* rgb, int width, int height, std::vector<uint8_t>& out) {
+  const size_t n = static_cast<size_t>(width) * height;
+  std::vector<uint8_t> rgba(n * 4);
+  for (size_t i = 0; i < n; ++i) {
+    rgba[4 * i + 0] = static_cast<uint8_t>(rgb[i] >> 16);
+    rgba[4 * i + 1] = static_cast<uint8_t>(rgb[i] >> 8);
+    rgba[4 * i + 2] = static_cast<uint8_t>(rgb[i]);
+    rgba[4 * i + 3] = 0xFF;
+  }
+  uint8_t* bytes = nullptr;
+  const int size = tvt_encode_png(rgba.data(), width, height, &bytes);
+  if (size <= 0 || !bytes) return false;
+  out.assign(bytes, bytes + size);
+  std::free(bytes);
+  return true;
+}
+
+bool DecodePng(std::span<const uint8_t>, RgbImage& out, std::string* error) {
+  out = RgbImage{};
+  if (error) *error = "PNG pictures are not read in the page";
+  return false;
+}
+#else
 namespace {
 
 struct ReadCursor {
@@ -121,6 +153,8 @@ bool DecodePng(std::span<const uint8_t> bytes, RgbImage& out, std::string* error
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
+
+#endif
 
 bool WritePngFile(const std::string& path, const uint32_t* rgb, int width, int height) {
   std::vector<uint8_t> bytes;

@@ -8,7 +8,8 @@ hershey-fonts-data console-setup-linux
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool x11-apps tmux imagemagick python3-pil
 hunspell-pl libhunspell-dev
-dpkg-dev file lintian desktop-file-utils appstream man-db groff-base"
+dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
+emscripten chromium python3-websocket"
 
 missing=""
 for p in $PACKAGES; do

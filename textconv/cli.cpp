@@ -23,7 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kVersion = "TEKSLAD 1.1";
+// TVT_VERSION: the package's version, project() in the top CMakeLists.txt.
+constexpr std::string_view kVersion = "TEKSLAD " TVT_VERSION;
 
 constexpr std::string_view kHelp =
     "Użycie: TEKSLAD [PLIK]\n"
@@ -62,7 +63,7 @@ constexpr std::string_view kHelp =
     "  TEKSLAD --detect *.txt\n"
     "  TEKSLAD --convert auto utf8 stare -d nowe --line-ends lf\n"
     "  TEKSLAD --convert 852 utf8 list.txt -o list-utf8.txt\n"
-    "  iconv -f UTF-8 -t CP852 opis.txt | TEKSLAD --convert 852 maz - -o OPIS.TXT\n";
+    "  iconv -f UTF-8 -t CP852 opis-utf8.txt | TEKSLAD --convert 852 maz - -o OPIS.TXT\n";
 
 void Say(const std::string& line) {
   std::fprintf(stderr, "TEKSLAD: %s\n", line.c_str());

@@ -8,7 +8,9 @@
 #    the working directory is made and PATRUN's rename of PATTERN2.DLL works in it;
 #  - tekslad from another directory, with the installed RASTROW.DCF along its path and
 #    the user's own one before it;
-#  - desktop-file-validate, appstreamcli validate and man --warnings on what was installed.
+#  - desktop-file-validate, appstreamcli validate and man --warnings on what was installed;
+#    the manual pages' version is the programs', and tekslad's pages name every option
+#    of its --help and every standard of its --list.
 # $1 is the build directory, $2 the launch word of PATRUN.
 BUILD=$(readlink -f "$1")
 WORD=$2
@@ -119,7 +121,15 @@ done
 out=$(appstreamcli validate --pedantic --no-net "$P"/share/metainfo/*.xml 2>&1) ||
   failed "appstreamcli validate: $out"
 echo "$out" | grep -q '^[EWIP]:' && failed "appstreamcli validate: $out"
+# The pages carry the package's version in their headers, as tekslad --version says it.
+version=$("$P/bin/tekslad" --version) || failed "tekslad --version"
+version=${version#TEKSLAD }
+# The options of tekslad --help and the names of tekslad --list, in both its pages.
+options=$("$P/bin/tekslad" --help | grep -o -- '--[a-z-]*[a-z]' | sort -u)
+names=$("$P/bin/tekslad" --list | cut -d' ' -f1)
 for page in "$P"/share/man/man1/*.1.gz "$P"/share/man/pl/man1/*.1.gz; do
+  zcat "$page" | grep -q "^\.TH [A-Z]* 1 \"[-0-9]*\" \"TVTUTOR $version\" " ||
+    failed "$page: no \"TVTUTOR $version\" in its .TH line"
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || failed "man --warnings $page: $warnings"
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
@@ -130,5 +140,14 @@ for page in "$P"/share/man/man1/*.1.gz "$P"/share/man/pl/man1/*.1.gz; do
   for h in $heads; do
     echo "$text" | grep -q "^$h" || failed "man -l $page shows no $h section"
   done
+  case "$page" in
+    */tekslad.1.gz)
+      for o in $options -o -d -; do
+        echo "$text" | grep -qw -- "$o" || failed "man -l $page does not mention $o"
+      done
+      for n in $names; do
+        echo "$text" | grep -q "^  *$n  " || failed "man -l $page has no line for the standard $n"
+      done ;;
+  esac
 done
 finish

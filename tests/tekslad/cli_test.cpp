@@ -211,6 +211,9 @@ TEST_F(Cli, CommandLineErrorsAndTheListings) {
   for (const char* name : {"maz", "csk", "cyfromat", "dhn", "852", "iea", "logic", "microvex",
                            "iso2", "utf8", "cp1250", "normalny", "ascii", "auto"})
     EXPECT_NE(list.find(std::string("\n") + name + " "), std::string::npos) << name;
+  // The version is the package's (project() in CMakeLists.txt).
+  Sh("TEKSLAD --version > out.txt");
+  EXPECT_EQ(File("out.txt"), "TEKSLAD " TVT_VERSION "\n");
 }
 
 }  // namespace
