@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +30,14 @@ CommandState g_commands;
 std::string_view Cut(std::string_view text) { return text.substr(0, kMaxText); }
 
 volatile std::sig_atomic_t g_endSignal = 0;
-void NoteEndSignal(int sig) { g_endSignal = sig; }
+pthread_t g_waiter;  // the thread that waits for the child
+// Inside sigsuspend the waiting thread takes the signal first; outside it (between two
+// looks at the child) a library's own thread that does not block it may take it. Passed on,
+// it stays pending for the waiting thread and wakes its next sigsuspend.
+void NoteEndSignal(int sig) {
+  g_endSignal = sig;
+  if (!pthread_equal(pthread_self(), g_waiter)) pthread_kill(g_waiter, sig);
+}
 void NoteChild(int) {}
 
 // The child and everything it started (the interpreter may run the program as its own
@@ -107,6 +115,7 @@ void RunCommand(std::string_view program, std::string_view parameters) {
   child.sa_handler = NoteChild;
   sigemptyset(&child.sa_mask);
   g_endSignal = 0;
+  g_waiter = pthread_self();
   c.endSignal = 0;
   sigset_t waitSignals, oldMask;
   sigemptyset(&waitSignals);
