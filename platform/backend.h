@@ -33,6 +33,14 @@
 
 namespace platform {
 
+// The smallest rectangle [x0, x1) × [y0, y1) that holds every pixel where two frames of
+// the same size differ; empty when they are equal. Backends redraw only that.
+struct ChangedArea {
+  int x0, y0, x1, y1;
+  bool Empty() const { return x1 <= x0; }
+};
+ChangedArea FindChangedArea(const uint32_t* now, const uint32_t* before, int width, int height);
+
 // What the program is looking at when it asks for input.
 enum class Look : uint8_t { Key, Pointer, Any };
 

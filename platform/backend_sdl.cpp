@@ -364,30 +364,17 @@ class Sdl final : public Backend {
     const size_t n = static_cast<size_t>(w) * h;
     // What changed since the last frame; nothing changed means the window must be drawn
     // again (uncovered, resized): the whole of it then.
-    int x0 = w, y0 = h, x1 = 0, y1 = 0;
     const bool comparable = last_.size() == n && lastW_ == w && sf == lastSurface_ &&
                             sf->w == lastSurfaceW_ && sf->h == lastSurfaceH_;
-    if (comparable) {
-      for (int y = 0; y < h; ++y) {
-        const uint32_t* a = rgb + static_cast<size_t>(y) * w;
-        const uint32_t* b = last_.data() + static_cast<size_t>(y) * w;
-        if (std::equal(a, a + w, b)) continue;
-        int l = 0, r = w - 1;
-        while (a[l] == b[l]) ++l;
-        while (a[r] == b[r]) --r;
-        x0 = std::min(x0, l);
-        x1 = std::max(x1, r + 1);
-        y0 = std::min(y0, y);
-        y1 = y + 1;
-      }
-    }
+    const ChangedArea area =
+        comparable ? FindChangedArea(rgb, last_.data(), w, h) : ChangedArea{w, h, 0, 0};
     last_.assign(rgb, rgb + n);
     lastW_ = w;
     lastSurface_ = sf;
     lastSurfaceW_ = sf->w;
     lastSurfaceH_ = sf->h;
-    if (comparable && x1 > x0) {
-      const SDL_Rect r = ScaleInto(sf, rgb, w, h, d, x0, y0, x1, y1);
+    if (comparable && !area.Empty()) {
+      const SDL_Rect r = ScaleInto(sf, rgb, w, h, d, area.x0, area.y0, area.x1, area.y1);
       Api().UpdateWindowSurfaceRects(window_, &r, 1);
       return;
     }

@@ -85,23 +85,12 @@ class Web final : public Backend {
   void Present(const uint32_t* rgb, int w, int h) override {
     Canvas& c = TheCanvas();
     const size_t n = static_cast<size_t>(w) * h;
-    int x0 = 0, y0 = 0, x1 = w, y1 = h;
+    ChangedArea area{0, 0, w, h};
     if (c.width == w && c.height == h && c.shown.size() == n) {
-      x0 = w, y0 = h, x1 = 0, y1 = 0;
-      for (int y = 0; y < h; ++y) {
-        const uint32_t* a = rgb + static_cast<size_t>(y) * w;
-        const uint32_t* b = c.shown.data() + static_cast<size_t>(y) * w;
-        if (std::equal(a, a + w, b)) continue;
-        int l = 0, r = w - 1;
-        while (a[l] == b[l]) ++l;
-        while (a[r] == b[r]) --r;
-        x0 = std::min(x0, l);
-        x1 = std::max(x1, r + 1);
-        y0 = std::min(y0, y);
-        y1 = y + 1;
-      }
-      if (x1 <= x0) return;
+      area = FindChangedArea(rgb, c.shown.data(), w, h);
+      if (area.Empty()) return;
     }
+    const int x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
     c.width = w;
     c.height = h;
     c.shown.assign(rgb, rgb + n);

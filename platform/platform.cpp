@@ -157,6 +157,23 @@ void IndexColours(const Screen& scr, uint32_t out[256]) {
 
 }  // namespace
 
+ChangedArea FindChangedArea(const uint32_t* now, const uint32_t* before, int w, int h) {
+  ChangedArea c{w, h, 0, 0};
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* a = now + static_cast<size_t>(y) * w;
+    const uint32_t* b = before + static_cast<size_t>(y) * w;
+    if (std::equal(a, a + w, b)) continue;
+    int l = 0, r = w - 1;
+    while (a[l] == b[l]) ++l;
+    while (a[r] == b[r]) --r;
+    c.x0 = std::min(c.x0, l);
+    c.x1 = std::max(c.x1, r + 1);
+    c.y0 = std::min(c.y0, y);
+    c.y1 = y + 1;
+  }
+  return c;
+}
+
 void DrawPointerPicture(const Screen& scr, std::vector<uint32_t>& rgb, int px, int py, int hotX,
                         int hotY, const uint16_t masks[32]) {
   uint32_t colour[256];
