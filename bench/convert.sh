@@ -13,38 +13,8 @@ SRC="$WORK/source.852"
 OUT="$WORK/target.ISO"
 SIZE=$((200 * 1024 * 1024))
 
-# A paragraph of Polish prose in code page 852, repeated up to 200 MB.
-cat > "$WORK/para.txt" <<'TEXT'
-Zażółć gęślą jaźń. Pchnąć w tę łódź jeża lub ośm skrzyń fig. Źródło sygnału
-telewizyjnego doprowadzone jest do głowicy w.cz., gdzie następuje wzmocnienie
-i przemiana częstotliwości; dalej sygnał pośredniej częstotliwości trafia do
-wzmacniacza p.cz. i detektora wizji. ŻÓŁW, ĄĘ, ŚĆ, ŃŹ: wielkie litery też są.
-Odbiornik zawiera układy odchylania poziomego i pionowego, separator impulsów
-synchronizacji oraz tor fonii z detektorem FM (6,5 MHz) i wzmacniaczem m.cz.
-TEXT
-sed 's/$/\r/' "$WORK/para.txt" | iconv -f UTF-8 -t CP852 > "$WORK/block"
-while [ "$(stat -c %s "$WORK/block")" -lt "$SIZE" ]; do
-  cat "$WORK/block" "$WORK/block" > "$WORK/block2" && mv "$WORK/block2" "$WORK/block"
-done
-head -c "$SIZE" "$WORK/block" > "$SRC"
-rm -f "$WORK/block" "$WORK/para.txt"
-cat "$SRC" > /dev/null
-
-now() { date +%s%N; }
-# best_of NAME COMMAND...: runs the command five times (target removed before each run)
-# and prints the best wall time in seconds.
-best_of() {
-  best=""
-  for i in 1 2 3 4 5; do
-    rm -f "$OUT"
-    t0=$(now)
-    sh -c "$1"
-    t1=$(now)
-    t=$((t1 - t0))
-    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
-  done
-  echo "$best"
-}
+. "$(dirname "$0")/lib/text852.sh"
+make_source
 
 T_DRIVER=$(best_of "\"$DRIVER\" \"$SRC\" \"$OUT\" 6 10")
 cp "$OUT" "$WORK/ours"
